@@ -1,0 +1,41 @@
+// The high-score window Form2: shows the ten-place table of Data, and at the end of a game
+// whose total qualifies it inserts the new entry, which the continue link saves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "scores/files.h"
+#include "shell/secondary_window.h"
+
+namespace corvallo {
+
+// Text printed on the window at a point (twips, top-left corner of the text).
+struct PrintedText {
+    int x, y;
+    std::string text;
+};
+
+class Form2 : public SecondaryWindow {
+public:
+    static constexpr int kWidth = 4965, kHeight = 5205;
+    explicit Form2(Program& program);
+
+    struct State {
+        ScoreTable table;  // scoreDate, scoreName, scoreValue: entry 1 first
+        std::string currentPlayer;
+        int rowNo = 0;
+        int rowY = 0;
+        std::string rowDate, rowName;
+        std::int32_t rowScore = 0;
+    } state;
+
+    std::vector<PrintedText> printed;
+
+    void onActivate() override;
+    void onClick(Control& c) override;
+};
+
+}  // namespace corvallo

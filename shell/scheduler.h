@@ -1,0 +1,84 @@
+// One scheduler runs every timer of every window. Time is whole milliseconds; the driver and the
+// tests advance it by hand (virtual time), the desktop program from its monotonic clock.
+//
+// The rules every timer follows:
+// - switched on at time t with interval i, it first ticks at t + i, then every i ms after its
+//   last tick while it stays on and its interval is unchanged;
+// - switching on a timer that is on changes nothing; switching it off and on again, or setting
+//   its interval while it is on, restarts its countdown from that moment;
+// - a handler runs at the moment of its tick, so a timer switched on inside a tick at T counts
+//   from T;
+// - ticks due at the same moment run in the order in which their countdowns were started.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace corvallo {
+
+class Scheduler;
+
+class Timer {
+public:
+    const std::string& name() const { return name_; }
+    bool enabled() const { return on_; }
+    int interval() const { return interval_; }
+    void setEnabled(bool on);
+    void setInterval(int ms);
+
+private:
+    friend class Scheduler;
+    Timer(Scheduler& s, std::string name, int interval, std::function<void()> handler)
+        : scheduler_(&s), name_(std::move(name)), interval_(interval), handler_(std::move(handler)) {}
+    void arm();
+
+    Scheduler* scheduler_;
+    std::string name_;
+    int interval_;
+    std::function<void()> handler_;
+    bool on_ = false;
+    std::int64_t due_ = 0;
+    std::uint64_t order_ = 0;  // when its countdown started, for ticks due at the same moment
+};
+
+class Scheduler {
+public:
+    std::int64_t now() const { return now_; }
+
+    // The timer lives as long as the scheduler; it starts off.
+    Timer& create(std::string name, int interval, std::function<void()> handler);
+
+    // The moment of the next tick, or nothing while no timer is on.
+    std::optional<std::int64_t> nextDue() const;
+
+    // Runs every tick due up to and including `until`, in time order, then sets the time to
+    // `until` (never backwards).
+    void runUntil(std::int64_t until);
+    void advance(std::int64_t ms) { runUntil(now_ + ms); }
+
+    // Called whenever the next due tick may have moved: the desktop program re-arms its one
+    // toolkit timer from here.
+    std::function<void()> onChange;
+
+    // Once the program has ended no tick runs any more; time still passes.
+    void halt() { halted_ = true; }
+    bool halted() const { return halted_; }
+
+private:
+    friend class Timer;
+    void changed()
+    {
+        if (onChange && !inRun_) onChange();
+    }
+
+    std::deque<Timer> timers_;
+    std::int64_t now_ = 0;
+    std::uint64_t nextOrder_ = 0;
+    bool inRun_ = false;
+    bool halted_ = false;
+};
+
+}  // namespace corvallo
