@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/temp_dir.h"
+#include "scores/files.h"
+
+namespace corvallo::testing {
+namespace {
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+protected:
+    ScoreTable threeEntries()
+    {
+        ScoreTable t;
+        t.scoreDate.fill("0");
+        t.scoreName.fill("0");
+        t.scoreDate[0] = "3/1/2026";
+        t.scoreName[0] = "Anne";
+        t.scoreValue[0] = 52000;
+        t.scoreDate[1] = "2/1/2026";
+        t.scoreName[1] = "Bonny";
+        t.scoreValue[1] = 31000;
+        t.scoreDate[2] = "1/1/2026";
+        t.scoreName[2] = "Kidd";
+        t.scoreValue[2] = -1500;
+        return t;
+    }
+    TempDir dir;
+    ScoreFiles files{dir.path()};
+};
+
+TEST_F(FilesTest, AFirstStartCreatesBothFilesAsEmptyTables)
+{
+    EXPECT_EQ(files.CreateMissingFiles(), "");  // the last probe, for List, found nothing
+    EXPECT_EQ(readBytes(dir / "Data"), crlfLines(emptyData()));
+    EXPECT_EQ(readBytes(dir / "List"), crlfLines(std::vector<std::string>(8, "0")));
+    EXPECT_EQ(files.ReadBestScoreText(), "0");
+    EXPECT_EQ(files.ReadTenthScore(), 0);
+    EXPECT_FALSE(fs::exists(dir / "Data.new"));
+    EXPECT_FALSE(fs::exists(dir / "List.new"));
+}
+
+TEST_F(FilesTest, ExistingFilesAreLeftAloneByteForByte)
+{
+    const std::string data = "odd\nshort file";  // not even a good table: still not touched
+    const std::string list = "Anne\r\n";
+    writeBytes(dir / "Data", data);
+    writeBytes(dir / "List", list);
+    EXPECT_EQ(files.CreateMissingFiles(), "List");
+    EXPECT_EQ(readBytes(dir / "Data"), data);
+    EXPECT_EQ(readBytes(dir / "List"), list);
+}
+
+TEST_F(FilesTest, OnlyTheMissingFileIsCreated)
+{
+    writeBytes(dir / "List", "Anne\r\n");
+    files.CreateMissingFiles();
+    EXPECT_EQ(gameLines(dir / "Data").size(), 30u);
+    EXPECT_EQ(readBytes(dir / "List"), "Anne\r\n");
+}
+
+TEST_F(FilesTest, ADirectoryInPlaceOfAFileCountsAsExistingAndReadsAsEmpty)
+{
+    fs::create_directory(dir / "Data");
+    fs::create_directory(dir / "List");
+    EXPECT_EQ(files.CreateMissingFiles(), "List");
+    EXPECT_TRUE(fs::is_directory(dir / "Data"));
+    EXPECT_EQ(files.ReadBestScoreText(), "0");
+    EXPECT_EQ(files.ReadTenthScore(), 0);
+    EXPECT_EQ(files.ReadPlayerList().current, "0");
+
+    // A save cannot replace the directory; it fails and leaves nothing behind.
+    EXPECT_FALSE(files.WriteScoreTable(threeEntries()));
+    EXPECT_FALSE(files.WritePlayerList({"Anne", {}}));
+    EXPECT_TRUE(fs::is_directory(dir / "Data"));
+    EXPECT_TRUE(fs::is_directory(dir / "List"));
+    EXPECT_FALSE(fs::exists(dir / "Data.new"));
+    EXPECT_FALSE(fs::exists(dir / "List.new"));
+}
+
+TEST_F(FilesTest, TheBestScoreIsLineThreeExactlyAsWritten)
+{
+    struct Case {
+        const char* file;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1/1/2026\r\nAnne\r\n52000\r\n", "52000"},
+        {"1/1/2026\nAnne\n 007 \n", " 007 "},  // line ends of other systems; the text unconverted
+        {"1/1/2026\r\nAnne\r\nlots\r\n", "lots"},
+        {"1/1/2026\r\nAnne\r\n", "0"},           // short
+        {"", "0"},                               // empty
+    };
+    for (const Case& c : cases) {
+        writeBytes(dir / "Data", c.file);
+        EXPECT_EQ(files.ReadBestScoreText(), c.shown) << c.file;
+    }
+    fs::remove(dir / "Data");
+    EXPECT_EQ(files.ReadBestScoreText(), "0");  // missing
+}
+
+// Line 30 as the tenth score: anything that is not a 32-bit whole number counts as 0.
+TEST_F(FilesTest, ScoreLinesThatAreNotNumbersCountAsZero)
+{
+    struct Case {
+        std::string line;
+        std::int32_t score;
+    };
+    const Case cases[] = {
+        {"4500", 4500},         {"-250", -250},          {"+12", 12},
+        {" 99 ", 99},           {"2147483647", 2147483647}, {"-2147483648", -2147483648LL},
+        {"2147483648", 0},      {"12abc", 0},            {"abc", 0},
+        {"", 0},                {"1.5", 0},              {std::string("7\0" "7", 3), 0},
+        {"\xff\xfe", 0},
+    };
+    for (const Case& c : cases) {
+        auto lines = emptyData();
+        lines[29] = c.line;
+        writeBytes(dir / "Data", crlfLines(lines));
+        EXPECT_EQ(files.ReadTenthScore(), c.score) << "line 30: " << c.line;
+        EXPECT_EQ(files.ReadScoreTable().scoreValue[9], c.score) << "line 30: " << c.line;
+    }
+}
+
+TEST_F(FilesTest, TheScoreTableRoundTripsThroughThirtyLines)
+{
+    const ScoreTable t = threeEntries();
+    ASSERT_TRUE(files.WriteScoreTable(t));
+    auto expected = emptyData();
+    expected[0] = "3/1/2026", expected[1] = "Anne", expected[2] = "52000";
+    expected[3] = "2/1/2026", expected[4] = "Bonny", expected[5] = "31000";
+    expected[6] = "1/1/2026", expected[7] = "Kidd", expected[8] = "-1500";
+    EXPECT_EQ(readBytes(dir / "Data"), crlfLines(expected));
+
+    const ScoreTable back = files.ReadScoreTable();
+    EXPECT_EQ(back.scoreDate, t.scoreDate);
+    EXPECT_EQ(back.scoreName, t.scoreName);
+    EXPECT_EQ(back.scoreValue, t.scoreValue);
+    EXPECT_EQ(files.ReadBestScoreText(), "52000");
+    EXPECT_EQ(files.ReadTenthScore(), 0);
+}
+
+TEST_F(FilesTest, ThePlayerListRoundTripsThroughEightLines)
+{
+    PlayerList list{"Anne", {"Anne", "Bonny", "Kidd", "0", "0", "0", "0"}};
+    ASSERT_TRUE(files.WritePlayerList(list));
+    EXPECT_EQ(readBytes(dir / "List"), crlfLines({"Anne", "Anne", "Bonny", "Kidd", "0", "0", "0", "0"}));
+    const PlayerList back = files.ReadPlayerList();
+    EXPECT_EQ(back.current, "Anne");
+    EXPECT_EQ(back.recentName, list.recentName);
+}
+
+// A line break typed into a name would shift every line after it.
+TEST_F(FilesTest, ANameNeverBreaksTheLineLayout)
+{
+    ScoreTable t = threeEntries();
+    t.scoreName[0] = "Anne\r\nBonny";
+    t.scoreDate[1] = "2/1\n2026";
+    ASSERT_TRUE(files.WriteScoreTable(t));
+    const auto data = gameLines(dir / "Data");
+    ASSERT_EQ(data.size(), 30u);
+    EXPECT_EQ(data[1], "Anne  Bonny");
+    EXPECT_EQ(data[2], "52000");
+    EXPECT_EQ(data[3], "2/1 2026");
+
+    ASSERT_TRUE(files.WritePlayerList({"Long\nJohn", {"Long\rJohn", "", "", "", "", "", ""}}));
+    const auto list = gameLines(dir / "List");
+    ASSERT_EQ(list.size(), 8u);
+    EXPECT_EQ(list[0], "Long John");
+    EXPECT_EQ(list[1], "Long John");
+}
+
+TEST_F(FilesTest, ASingleByteLineIsReadAsTheSameLetters)
+{
+    writeBytes(dir / "List", "Jos\xe9\r\nM\xfcller\r\n");
+    const PlayerList list = files.ReadPlayerList();
+    EXPECT_EQ(list.current, "Jos\xc3\xa9");
+    EXPECT_EQ(list.recentName[0], "M\xc3\xbcller");
+    EXPECT_EQ(list.recentName[1], "0");
+}
+
+// Files broken by outside hands: reads never fail and a save always yields a whole file.
+TEST_F(FilesTest, BrokenFilesReadForgivinglyAndASaveMakesThemWholeAgain)
+{
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37 + 11) % 256);
+    std::string overlong;
+    for (int i = 1; i <= 45; ++i) overlong += std::to_string(i) + "\r\n";
+    const std::string contents[] = {"", "1/1/2026\r\nAnne", binary, overlong, "\r\n\r\n\r\n", "no line end at all"};
+    for (const std::string& content : contents) {
+        writeBytes(dir / "Data", content);
+        writeBytes(dir / "List", content);
+        files.ReadBestScoreText();
+        files.ReadTenthScore();
+        const ScoreTable t = files.ReadScoreTable();
+        const PlayerList l = files.ReadPlayerList();
+        ASSERT_TRUE(files.WriteScoreTable(t));
+        ASSERT_TRUE(files.WritePlayerList(l));
+        EXPECT_EQ(gameLines(dir / "Data").size(), 30u);
+        EXPECT_EQ(gameLines(dir / "List").size(), 8u);
+    }
+    // The over-long file: only its first 30 lines are the table.
+    writeBytes(dir / "Data", overlong);
+    EXPECT_EQ(files.ReadTenthScore(), 30);
+    EXPECT_EQ(files.ReadBestScoreText(), "3");
+}
+
+TEST_F(FilesTest, AFailedSaveKeepsTheGoodTable)
+{
+    ASSERT_TRUE(files.WriteScoreTable(threeEntries()));
+    const std::string good = readBytes(dir / "Data");
+    fs::create_directory(dir / "Data.new");  // the temporary file cannot be written
+    ScoreTable other = threeEntries();
+    other.scoreValue[0] = 99999;
+    EXPECT_FALSE(files.WriteScoreTable(other));
+    EXPECT_EQ(readBytes(dir / "Data"), good);
+}
+
+TEST_F(FilesTest, ALeftoverTemporaryFileFromACrashDoesNotGetInTheWay)
+{
+    writeBytes(dir / "Data.new", "half a tab");
+    ASSERT_TRUE(files.WriteScoreTable(threeEntries()));
+    EXPECT_EQ(gameLines(dir / "Data").size(), 30u);
+    EXPECT_FALSE(fs::exists(dir / "Data.new"));
+}
+
+// An installed game cannot write beside itself: both files live in the player's data folder.
+TEST(FilesFallbackTest, AnUnwritableProgramDirectoryPutsBothFilesInTheFallback)
+{
+    TempDir home;
+    const fs::path notADirectory = home / "corvallo";
+    writeBytes(notADirectory, "the program itself");
+    const fs::path readOnly = "/proc/self";  // root cannot write there either
+    for (const fs::path& programDir : {notADirectory, readOnly}) {
+        const fs::path fallback = home / "data" / "Corvallo";
+        ScoreFiles files(programDir, fallback);
+        EXPECT_EQ(files.directory(), fallback);
+        files.CreateMissingFiles();
+        EXPECT_EQ(gameLines(fallback / "Data").size(), 30u);
+        EXPECT_EQ(gameLines(fallback / "List").size(), 8u);
+        ASSERT_TRUE(files.WritePlayerList({"Anne", {"Anne", "0", "0", "0", "0", "0", "0"}}));
+        EXPECT_EQ(ScoreFiles(programDir, fallback).ReadPlayerList().current, "Anne");
+        fs::remove_all(home / "data");
+    }
+    EXPECT_EQ(readBytes(notADirectory), "the program itself");
+}
+
+TEST(FilesFallbackTest, AWritableProgramDirectoryKeepsTheFilesBesideTheProgram)
+{
+    TempDir programDir, home;
+    ScoreFiles files(programDir.path(), home / "Corvallo");
+    EXPECT_EQ(files.directory(), programDir.path());
+    files.CreateMissingFiles();
+    EXPECT_TRUE(fs::exists(programDir / "Data"));
+    EXPECT_FALSE(fs::exists(home / "Corvallo"));
+}
+
+TEST(FilesFallbackTest, NoWritablePlaceAtAllStillReadsAndNeverCrashes)
+{
+    ScoreFiles files("/proc/self", "/proc/self/corvallo");
+    EXPECT_EQ(files.CreateMissingFiles(), "");
+    EXPECT_EQ(files.ReadBestScoreText(), "0");
+    EXPECT_EQ(files.ReadTenthScore(), 0);
+    EXPECT_EQ(files.ReadPlayerList().current, "0");
+    ScoreTable t;
+    EXPECT_FALSE(files.WriteScoreTable(t));
+    EXPECT_FALSE(files.WritePlayerList({}));
+}
+
+}  // namespace
+}  // namespace corvallo::testing
