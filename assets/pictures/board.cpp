@@ -33,9 +33,6 @@ void windRose(QPainter& p, QPointF c, double r)
         p.setBrush(k == 0 ? redDark : (k % 2 == 0 ? inkSoft : goldDark));
         p.drawPolygon(QPolygonF({c, tip, rr}));
     }
-    p.setFont(headingFont(9));
-    p.setPen(ink);
-    p.drawText(QRectF(c.x() - 5, c.y() - r - 11, 10, 10), Qt::AlignCenter, QStringLiteral("N"));
     p.restore();
 }
 
@@ -80,7 +77,7 @@ bool drawBoard(Canvas& c, const PictureKey& key)
 
     // open water along the foot of the chart and round the right-hand corner
     waves(p, QRectF(482, 4, 154, 26), 1);
-    windRose(p, QPointF(608, 18), 13);
+    windRose(p, QPointF(612, 18), 12);
 
     // the reels' brass housing, then the card's ink grid over it
     QLinearGradient brass(0, 290, 0, 356);
@@ -157,7 +154,7 @@ bool drawBoard(Canvas& c, const PictureKey& key)
     c.fill(QRectF(left + 10, y, right - left - 20, 1), inkSoft);
     y += 5;
     c.text(QRectF(left, y, right - left, 60), Qt::AlignHCenter | Qt::TextWordWrap, body, ink,
-           QStringLiteral("Every second sheet is a bonus sheet.\nA game starts with 20 spins."));
+           QStringLiteral("Every second sheet\nis a bonus sheet.\n\nA game starts\nwith 20 spins."));
     // a skull and a coin at the foot of the panel
     fitFigure(p, QRectF(panel.left() + 8, panel.bottom() - 44, 48, 40), [&] { paintSkull(p); });
     fitFigure(p, QRectF(panel.right() - 58, panel.bottom() - 44, 50, 40), [&] { paintMoneySack(p); });

@@ -100,7 +100,7 @@ void medallionFace(QPainter& p, Wild kind)
     p.drawText(QRectF(-17.5, -5.5, 35, 11.5), Qt::AlignCenter, QStringLiteral("WILD"));
 }
 
-// lidOpen: the lid hinges back by lidAngle degrees; with lidAngle < 0 it is left off (the
+// lidOpen: the lid hinges back by lidAngle degrees; with lidAngle at -90 or below it is left off (the
 // open chest draws its thrown-back lid itself).
 void chestBody(QPainter& p, bool lidOpen, double lidAngle)
 {
@@ -128,12 +128,12 @@ void chestBody(QPainter& p, bool lidOpen, double lidAngle)
         p.drawLine(QPointF(-14, -4.5), QPointF(-14, -14.5));
         p.drawLine(QPointF(14, -4.5), QPointF(14, -14.5));
     };
-    if (lidOpen && lidAngle >= 0) {
+    if (lidOpen && lidAngle > -90) {
         p.save();
-        p.translate(0, -4);
-        p.rotate(-lidAngle);
-        p.translate(0, 4);
-        p.translate(0, -1);
+        // hinged at its back edge, the right-hand end as the chest lies
+        p.translate(18, -4);
+        p.rotate(lidAngle);
+        p.translate(-18, 4);
         lid();
         p.restore();
     }
@@ -483,7 +483,7 @@ void paintChest(QPainter& p, int pose)
     case 3:  // upside down, the lid springing loose and a coin flying
         p.translate(31.5, 29);
         p.rotate(190);
-        chestBody(p, true, 28);
+        chestBody(p, true, -22);
         p.restore();
         p.save();
         coinAt(p, QPointF(12, 12), 3.2, 2.2);
@@ -501,7 +501,7 @@ void paintChest(QPainter& p, int pose)
         p.drawPolygon(QPolygonF({QPointF(-14, -4), QPointF(-10, -4), QPointF(-9, -22), QPointF(-12.5, -22)}));
         p.drawPolygon(QPolygonF({QPointF(10, -4), QPointF(14, -4), QPointF(12.5, -22), QPointF(9, -22)}));
         treasureHeap(p);
-        chestBody(p, true, -1);
+        chestBody(p, true, -90);
         p.restore();
         p.save();
         sparkle(p, QPointF(9, 10), 3.5);

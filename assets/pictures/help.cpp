@@ -101,9 +101,11 @@ void cardAndReels(Canvas& c)
             }
         });
     }
-    page.skip(14 + 44 + 48 + 44 - page.y() + top + 8);
+    page.skip(14 + 48 + 44 + 12);
     page.para(QStringLiteral("Under each column turns a reel. Each spin shows on every reel a number from "
                              "its column's range, or a symbol."));
+    page.para(QStringLiteral("Daub the numbers the reels bring up, complete lines, and fill the whole card "
+                             "for the treasure."));
     page.para(QStringLiteral("A game starts with 20 spins. Click \"Press to Spin\" to turn the reels."), 0, true);
 }
 

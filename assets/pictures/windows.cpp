@@ -28,7 +28,7 @@ void newPlayer(Canvas& c)
     c.fill(QRectF(40, 105, 113, 1), parchmentDark);
     well(c, QRectF(40, 121, 114, 21));
     QPainter& p = c.p();
-    fitFigure(p, QRectF(6, 143, 30, 24), [&] { paintCompass(p); });
+    fitFigure(p, QRectF(6, 143, 30, 24), [&] { paintMoneySack(p); });
     fitFigure(p, QRectF(157, 143, 30, 24), [&] { paintChest(p, 0); });
 }
 
