@@ -36,6 +36,11 @@ public:
 
     void onActivate() override;
     void onClick(Control& c) override;
+
+private:
+    void showWithPendingEntry();
+    void printRows(const ScoreTable& t);
+    void printRow();
 };
 
 }  // namespace corvallo

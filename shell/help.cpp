@@ -1,5 +1,7 @@
 #include "shell/help.h"
 
+#include <string>
+
 #include "shell/program.h"
 
 namespace corvallo {
@@ -11,6 +13,8 @@ const ControlSpec kControls[] = {
     {"Label1", ControlKind::Label, 4580, 90, 300, 270},
 };
 
+constexpr int kFirstPage = 1, kLastPage = 6;
+
 }  // namespace
 
 Form4::Form4(Program& program) : SecondaryWindow(program, "Form4", kWidth, kHeight, kControls) {}
@@ -18,15 +22,27 @@ Form4::Form4(Program& program) : SecondaryWindow(program, "Form4", kWidth, kHeig
 void Form4::onActivate()
 {
     place();
-    picture = "HELP1";
-    control("picture1").picture = "BACK1";
-    control("picture2").picture = "NEXT";
-    state.helpPage = 1;
+    showPage(kFirstPage);  // every opening starts again at the first page
 }
 
 void Form4::onClick(Control& c)
 {
-    if (c.name == "Label1") closeSelf();
+    if (c.name == "Label1") {
+        closeSelf();
+    } else if (c.name == "picture2") {
+        if (state.helpPage < kLastPage) showPage(state.helpPage + 1);
+    } else if (c.name == "picture1") {
+        if (state.helpPage > kFirstPage) showPage(state.helpPage - 1);
+    }
+}
+
+// The first page greys the back button and the last the next button.
+void Form4::showPage(int page)
+{
+    state.helpPage = page;
+    control("picture1").picture = page == kFirstPage ? "BACK1" : "BACK";
+    control("picture2").picture = page == kLastPage ? "NEXT1" : "NEXT";
+    picture = "HELP" + std::to_string(page);
 }
 
 }  // namespace corvallo

@@ -16,6 +16,9 @@ public:
 
     void onActivate() override;
     void onClick(Control& c) override;
+
+private:
+    void showPage(int page);
 };
 
 }  // namespace corvallo
