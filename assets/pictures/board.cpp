@@ -60,8 +60,8 @@ void waves(QPainter& p, const QRectF& area, int seed)
 void counter(Canvas& c, const QRectF& box, const QString& heading)
 {
     // heading just above, then the field: bone, with an ink line and a soft shadow
-    c.text(QRectF(box.left() - 2, box.top() - 15, box.width() + 4, 14), Qt::AlignHCenter | Qt::AlignBottom,
-           headingFont(12), ink, heading);
+    c.text(QRectF(box.left() - 2, box.top() - 15, box.width() + 4, 13), Qt::AlignHCenter | Qt::AlignVCenter,
+           headingFont(11), ink, heading);
     c.fill(box.adjusted(0, 0, 2, 2), parchmentDark);
     c.frame(box.adjusted(-1, -1, 1, 1), ink);
     c.fill(box, palette::bone);

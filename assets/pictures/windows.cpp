@@ -67,11 +67,14 @@ void about(Canvas& c)
     c.parchment(QRectF(0, 0, 330, 346), 53);
     c.frame(QRectF(0, 0, 330, 346), ink);
     c.frame(QRectF(3, 3, 324, 340), parchmentDark, 2);
-    fitFigure(p, QRectF(65, 20, 200, 150), [&] { paintShip(p, false, QString(), true); });
-    c.frame(QRectF(97, 31, 136, 127), ink);
-    c.shadowText(QRectF(0, 170, 330, 64), Qt::AlignCenter, scriptFont(56), red, ink, QStringLiteral("Corvallo"));
-    c.text(QRectF(0, 230, 330, 28), Qt::AlignCenter, headingFont(24), ink, QStringLiteral("2.0"));
-    c.text(QRectF(0, 262, 330, 18), Qt::AlignCenter, bodyFont(12), inkSoft, QStringLiteral("Version 2.0.0"));
+    // the galleon in a gilt frame, the picture exactly twice the size of a card cell
+    inBox(p, QRectF(102, 24, 126, 110), 63, 55, [&] { paintShip(p, false, QString(), true); });
+    c.frame(QRectF(101, 23, 128, 112), gold, 2);
+    c.frame(QRectF(100, 22, 130, 114), ink);
+    c.frame(QRectF(103, 25, 124, 108), goldDark);
+    c.shadowText(QRectF(0, 146, 330, 64), Qt::AlignCenter, scriptFont(56), red, ink, QStringLiteral("Corvallo"));
+    c.text(QRectF(0, 208, 330, 28), Qt::AlignCenter, headingFont(24), ink, QStringLiteral("2.0"));
+    c.text(QRectF(0, 242, 330, 18), Qt::AlignCenter, bodyFont(12), inkSoft, QStringLiteral("Version 2.0.0"));
     paintButton(c, QRectF(132, 303, 84, 23), QStringLiteral("OK"));
     paintButton(c, QRectF(226, 303, 84, 23), QStringLiteral("Exit"));
 }
