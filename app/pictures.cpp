@@ -1,0 +1,64 @@
+#include "app/pictures.h"
+
+#include <QHash>
+#include <QString>
+
+#include "assets/pictures.h"
+#include "shell/resources.h"
+
+namespace corvallo::desktop {
+namespace {
+
+QPixmap load(const QString& path, qreal ratio)
+{
+    // Decoding a PNG at every reel frame would be wasted work; the set never changes.
+    static QHash<QString, QPixmap> cache;
+    if (auto it = cache.constFind(path); it != cache.constEnd()) return *it;
+    const std::span<const std::uint8_t> bytes = assets::pictureFile(path.toStdString());
+    QPixmap pixmap;
+    if (!bytes.empty()) {
+        pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size()), "PNG");
+        pixmap.setDevicePixelRatio(ratio);
+    }
+    cache.insert(path, pixmap);
+    return pixmap;
+}
+
+bool dense(qreal screenRatio) { return screenRatio > 1.0; }
+
+}  // namespace
+
+QPixmap picture(const corvallo::PictureKey& key, qreal screenRatio)
+{
+    if (key.empty()) return {};
+    const QString stem = QString::fromStdString(key.text());
+    return dense(screenRatio) ? load("2x/" + stem + ".png", 2.0) : load("1x/" + stem + ".png", 1.0);
+}
+
+QCursor pointer(const corvallo::PictureKey& key, qreal screenRatio)
+{
+    if (key.empty()) return QCursor(Qt::ArrowCursor);
+    const QString stem = QString::fromStdString(key.text());
+    const QPixmap pixmap = dense(screenRatio) ? load("cursor/" + stem + "@2x.png", 2.0)
+                                              : load("cursor/" + stem + ".png", 1.0);
+    if (pixmap.isNull()) return QCursor(Qt::PointingHandCursor);
+    const corvallo::CursorEntry& hand = corvallo::handCursor();
+    const bool isHand = key.name() == hand.key;
+    // The hot spot is in the cursor's own 1x pixels; Qt scales it with the pixmap's ratio.
+    return QCursor(pixmap, isHand ? hand.hotX : 0, isHand ? hand.hotY : 0);
+}
+
+QIcon windowIcon(const corvallo::PictureKey& key)
+{
+    QIcon icon;
+    if (key.empty()) return icon;
+    const corvallo::IconEntry& entry = corvallo::gameIcon();
+    if (key.name() != entry.key) return icon;
+    for (int size : entry.sizes)
+        if (QPixmap p = load(QString("icon/%1-%2.png").arg(QString::fromStdString(key.text())).arg(size), 1.0);
+            !p.isNull())
+            icon.addPixmap(p);
+    return icon;
+}
+
+}  // namespace corvallo::desktop

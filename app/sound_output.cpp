@@ -1,0 +1,79 @@
+#include "app/sound_output.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QMediaDevices>
+#include <cstring>
+
+namespace corvallo::desktop {
+namespace {
+
+constexpr std::size_t kHeaderBytes = 44;
+
+std::uint32_t le32(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
+std::uint16_t le16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+bool tagIs(const std::uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0; }
+
+}  // namespace
+
+std::optional<WavImage> readWav(std::span<const std::uint8_t> image)
+{
+    if (image.size() < kHeaderBytes) return std::nullopt;
+    const std::uint8_t* h = image.data();
+    if (!tagIs(h, "RIFF") || !tagIs(h + 8, "WAVE") || !tagIs(h + 12, "fmt ") || !tagIs(h + 36, "data"))
+        return std::nullopt;
+    const int encoding = le16(h + 20), channels = le16(h + 22), bits = le16(h + 34);
+    const int rate = static_cast<int>(le32(h + 24));
+    if (encoding != 1 || channels < 1 || channels > 2 || rate <= 0) return std::nullopt;
+
+    QAudioFormat format;
+    format.setSampleRate(rate);
+    format.setChannelCount(channels);
+    if (bits == 8)
+        format.setSampleFormat(QAudioFormat::UInt8);
+    else if (bits == 16)
+        format.setSampleFormat(QAudioFormat::Int16);
+    else
+        return std::nullopt;
+
+    // A data size that overruns the image is trusted only as far as the image goes.
+    const std::size_t size = std::min<std::size_t>(le32(h + 40), image.size() - kHeaderBytes);
+    return WavImage{format, image.subspan(kHeaderBytes, size)};
+}
+
+QtSoundOutput::QtSoundOutput() = default;
+
+QtSoundOutput::~QtSoundOutput() { stop(); }
+
+void QtSoundOutput::play(int, std::span<const std::uint8_t> wavImage)
+{
+    stop();
+    const std::optional<WavImage> wav = readWav(wavImage);
+    if (!wav) return;
+
+    if (!sink_ || sinkFormat_ != wav->format) {
+        sink_.reset();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull() || !device.isFormatSupported(wav->format)) return;
+        sink_ = std::make_unique<QAudioSink>(device, wav->format);
+        sinkFormat_ = wav->format;
+    }
+    pcm_ = QByteArray(reinterpret_cast<const char*>(wav->pcm.data()), static_cast<qsizetype>(wav->pcm.size()));
+    buffer_.setData(pcm_);
+    buffer_.open(QIODevice::ReadOnly);
+    sink_->start(&buffer_);
+    // A device that refuses the stream is silence; the next cue tries afresh with a new sink.
+    if (sink_->error() != QAudio::NoError) {
+        sink_->stop();
+        sink_.reset();
+        buffer_.close();
+    }
+}
+
+void QtSoundOutput::stop()
+{
+    if (sink_ && sink_->state() != QAudio::StoppedState) sink_->stop();
+    if (buffer_.isOpen()) buffer_.close();
+}
+
+}  // namespace corvallo::desktop
