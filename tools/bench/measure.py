@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""The desktop benchmark's measurements, run by tools/bench-desktop.sh: the game side by side
+with a minimal Qt Widgets window, on a private Xvfb and PulseAudio. Everything is measured from
+outside the game: the first frame by the X server's damage reports, memory and CPU from /proc,
+the deal's rhythm from the recorded sound, which is what the player hears.
+
+Prints figures; fails only when the measuring itself cannot be done.
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
+from desktop import Desktop, onsets, wait_until  # noqa: E402
+
+TW = 15
+SPLASH_PICTURE1 = (2040, 600, 3135, 3570)
+FORM3_PLAYER = (600, 430, 1695, 315)
+FORM3_START = (600, 1820, 1710, 315)
+BOARD_CAPTION = " Corvallo 2.0"
+TICK_MS = 75
+TICKS = 25
+IDLE_S = 10.0
+STARTS = 5
+
+
+def centre(origin, rect):
+    x, y, w, h = rect
+    return origin[0] + (x + w / 2) / TW, origin[1] + (y + h / 2) / TW
+
+
+class Program:
+    def __init__(self, desktop, binary, name, firstframe):
+        self.d, self.binary, self.name, self.firstframe = desktop, binary, name, firstframe
+        self.proc = None
+
+    def start(self):
+        """Starts the program; returns seconds from the start to its first frame."""
+        watcher = subprocess.Popen([self.firstframe, "30"], env=self.d.child_env(),
+                                   stdout=subprocess.PIPE, text=True)
+        if watcher.stdout.readline().strip() != "ready":
+            raise RuntimeError("the first-frame watcher did not start")
+        t0 = time.monotonic()
+        self.proc = subprocess.Popen([self.binary], cwd=os.path.dirname(self.binary),
+                                     env=self.d.child_env(QT_QPA_PLATFORM="xcb"),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                     stdin=subprocess.DEVNULL)
+        line = watcher.stdout.readline().split()
+        watcher.wait()
+        if len(line) != 4:
+            raise RuntimeError(f"{self.name} drew no frame")
+        return float(line[3]) - t0
+
+    def end(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+    def peak_rss_kib(self):
+        with open(f"/proc/{self.proc.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        return None
+
+    def sample(self):
+        """Per thread: (name, CPU ns, voluntary switches), the main thread first."""
+        threads = []
+        base = f"/proc/{self.proc.pid}/task"
+        for tid in sorted(os.listdir(base), key=int):
+            try:
+                with open(f"{base}/{tid}/schedstat") as f:
+                    cpu_ns = int(f.read().split()[0])
+                name, vol = "", 0
+                with open(f"{base}/{tid}/status") as f:
+                    for line in f:
+                        if line.startswith("Name:"):
+                            name = line.split(None, 1)[1].strip()
+                        elif line.startswith("voluntary_ctxt_switches:"):
+                            vol = int(line.split()[1])
+            except OSError:
+                continue
+            threads.append((int(tid), name, cpu_ns, vol))
+        threads.sort(key=lambda t: (t[0] != self.proc.pid, t[0]))
+        return threads
+
+    def idle(self, seconds=IDLE_S):
+        """CPU time and wake-ups over a quiet spell: main thread, and all other threads."""
+        before = {t[0]: t for t in self.sample()}
+        time.sleep(seconds)
+        after = self.sample()
+        main = other = None
+        others_cpu = others_wake = 0
+        names = []
+        for tid, name, cpu, vol in after:
+            b = before.get(tid, (tid, name, 0, 0))
+            d_cpu, d_vol = cpu - b[2], vol - b[3]
+            if tid == self.proc.pid:
+                main = (d_cpu, d_vol)
+            else:
+                others_cpu += d_cpu
+                others_wake += d_vol
+                if d_vol:
+                    names.append(f"{name} {d_vol}")
+        other = (others_cpu, others_wake, names)
+        return main, other
+
+
+def fmt_idle(label, result):
+    (m_cpu, m_wake), (o_cpu, o_wake, names) = result
+    return (f"  {label:<34} main thread {m_cpu / 1e6:7.2f} ms CPU, {m_wake:4d} wake-ups; "
+            f"other threads {o_cpu / 1e6:7.2f} ms, {o_wake} wake-ups"
+            + (f" ({', '.join(names)})" if names else ""))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--minimal", required=True)
+    parser.add_argument("--firstframe", required=True)
+    args = parser.parse_args()
+
+    with Desktop() as d:
+        folder = os.path.join(d.dir, "game")
+        os.makedirs(folder)
+        game_bin = os.path.join(folder, "corvallo")
+        shutil.copy2(args.game, game_bin)
+        minimal = Program(d, os.path.abspath(args.minimal), "the minimal window", args.firstframe)
+        game = Program(d, game_bin, "the game", args.firstframe)
+
+        # Start-up, alternating so that any drift of the machine hits both alike.
+        starts = {"minimal": [], "game": []}
+        for _ in range(STARTS):
+            for key, prog in (("minimal", minimal), ("game", game)):
+                starts[key].append(prog.start())
+                time.sleep(0.5)
+                prog.end()
+                time.sleep(0.3)
+
+        # The minimal window: memory and a quiet spell.
+        minimal.start()
+        time.sleep(1.0)
+        minimal_idle = minimal.idle()
+        minimal_rss = minimal.peak_rss_kib()
+        minimal.end()
+
+        # The game, played: the board idle before a game, a deal heard, the board idle in play.
+        game.start()
+        splash = wait_until("the title screen", lambda: d.visible_windows(pid=game.proc.pid), 10)[0]
+        sx, sy, _, _ = wait_until("its geometry", lambda: d.geometry(splash), 5)
+        time.sleep(1.0)
+        d.click(*centre((sx, sy), SPLASH_PICTURE1))
+        board = wait_until("the board", lambda: d.visible_windows(pid=game.proc.pid, name=f"^{BOARD_CAPTION}$"), 10)[0]
+        time.sleep(1.0)
+        board_idle = game.idle()
+
+        d.focus(board)
+        d.key("ctrl+n")
+        form3 = wait_until("the player selection",
+                           lambda: [w for w in d.visible_windows(pid=game.proc.pid) if w != board], 10)[0]
+        fx, fy, _, _ = wait_until("its geometry", lambda: d.geometry(form3), 5)
+        d.focus(form3)
+        d.click(*centre((fx, fy), FORM3_PLAYER))
+        d.key("ctrl+a")
+        d.type("Bench")
+        time.sleep(0.3)
+        d.run("xdotool", "mousemove", str(int(centre((fx, fy), FORM3_START)[0])),
+              str(int(centre((fx, fy), FORM3_START)[1])))
+        time.sleep(0.3)
+        click_mark = d.mark()
+        d.run("xdotool", "click", "1")
+        time.sleep(TICKS * TICK_MS / 1000 + 1.5)
+        ticks = onsets(d.samples(click_mark, d.mark()), d.RATE)
+        play_idle = game.idle()
+        game_rss = game.peak_rss_kib()
+
+        d.focus(board)
+        asked = time.monotonic()
+        d.key("ctrl+x")
+        try:
+            status = game.proc.wait(15)
+            took = time.monotonic() - asked
+        except subprocess.TimeoutExpired:
+            status, took = None, None
+        game.end()
+
+    m_start, g_start = statistics.median(starts["minimal"]), statistics.median(starts["game"])
+    print()
+    print("Corvallo desktop benchmark (Xvfb 1024x768, PulseAudio null sink), game vs minimal Qt window")
+    print()
+    print(f"Start to first frame, median of {STARTS}: game {g_start * 1000:.1f} ms, "
+          f"minimal {m_start * 1000:.1f} ms, ratio {g_start / m_start:.2f} (aim <= 1.3)")
+    print("  game    " + " ".join(f"{s * 1000:.1f}" for s in starts["game"]) + " ms")
+    print("  minimal " + " ".join(f"{s * 1000:.1f}" for s in starts["minimal"]) + " ms")
+    print(f"Peak resident memory: game {game_rss / 1024:.1f} MiB, minimal {minimal_rss / 1024:.1f} MiB, "
+          f"ratio {game_rss / minimal_rss:.2f} (aim <= 1.5)")
+    print(f"Idle over {IDLE_S:.0f} s (aim: 0 main-thread wake-ups while no game timer is on):")
+    print(fmt_idle("minimal window", minimal_idle))
+    print(fmt_idle("board before a game (no timer on)", board_idle))
+    print(fmt_idle("board in play after the deal", play_idle))
+    print(f"Deal ticks heard: {len(ticks)} of {TICKS}")
+    if len(ticks) >= 2:
+        ms = [(b - a) * 1000 / d.RATE for a, b in zip(ticks, ticks[1:])]
+        med = statistics.median(ms)
+        span = (ticks[-1] - ticks[0]) * 1000 / d.RATE
+        print(f"  intervals (ms): " + " ".join(f"{x:.1f}" for x in ms))
+        print(f"  median {med:.2f} ms (aim 75 +- 2), min {min(ms):.2f}, max {max(ms):.2f}")
+        print(f"  first to last tick {span:.1f} ms over {len(ms)} intervals "
+              f"(nominal {len(ms) * TICK_MS} ms, off by {100 * (span / (len(ms) * TICK_MS) - 1):+.2f}%)")
+        from_click = (ticks[-1]) * 1000 / d.RATE
+        print(f"  click on 'start' to last tick {from_click:.1f} ms (nominal {TICKS * TICK_MS} ms, "
+              f"off by {100 * (from_click / (TICKS * TICK_MS) - 1):+.2f}%; includes the click's way "
+              "through X and the sound's way out)")
+    if status is None:
+        print("Exit: the game had not ended 15 s after 'Exit'")
+    else:
+        print(f"Exit: status {status}, {took:.2f} s after 'Exit' (nominal 4.00 s)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
