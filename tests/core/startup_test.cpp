@@ -109,6 +109,17 @@ TEST_F(StartupTest, BrokenOrMissingFilesStillGiveABoard)
     EXPECT_TRUE(dump()["windows"]["Form3"]["open"]);
 }
 
+// A folder nothing can be written to (root cannot write under /proc either): no file is made, yet
+// the board comes up and a game can be started and dealt.
+TEST_F(StartupTest, AFolderThatCannotBeWrittenStillGivesAGame)
+{
+    run("dir /proc/self\nlaunch\nclick frmSplash Picture1");
+    EXPECT_EQ(board()["controls"]["hscore"]["caption"], "0");
+    run("menu mnuFileNewGame\ntype Form3 player Anne\nclick Form3 start\nwait 2000");
+    EXPECT_EQ(board()["controls"]["spin"]["caption"], "19");
+    EXPECT_FALSE(std::filesystem::exists("/proc/self/Data"));
+}
+
 // Before the first game only the menus react: clicks on the card, the reels and the spin area
 // change nothing.
 TEST_F(StartupTest, ClicksOnTheIdleBoardDoNothing)
