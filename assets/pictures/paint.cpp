@@ -14,10 +14,15 @@ QString g_body = QStringLiteral("DejaVu Serif");
 QString g_script = QStringLiteral("Z003");
 QString g_label = QStringLiteral("DejaVu Sans");
 
+QStringList g_missing;
+
 QString loadFrom(const char* path, const QString& fallback)
 {
     const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(path));
-    if (id < 0) return fallback;
+    if (id < 0) {
+        g_missing << QString::fromUtf8(path);
+        return fallback;
+    }
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? fallback : families.front();
 }
@@ -35,7 +40,7 @@ QFont make(const QString& family, double px, int weight, bool italic = false)
 
 }  // namespace
 
-void loadFonts()
+QStringList loadFonts()
 {
     // The fonts come from Debian's fonts-urw-base35 and fonts-dejavu-core; loading them by file
     // keeps every run of the maker drawing with exactly the same faces.
@@ -45,6 +50,7 @@ void loadFonts()
     g_body = loadFrom("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", g_body);
     loadFrom("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf", g_body);
     g_label = loadFrom("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", g_label);
+    return g_missing;
 }
 
 QFont numberFont(double px) { return make(g_number, px, QFont::Bold); }

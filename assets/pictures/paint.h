@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -42,7 +43,9 @@ QFont headingFont(double px);  // bold serif for headings and buttons
 QFont bodyFont(double px, bool bold = false);  // plain serif for running text
 QFont scriptFont(double px);   // the chancery hand of the game's name
 QFont labelFont(double px);    // small bold sans for banners and ribbons
-void loadFonts();              // once, before the first picture
+// Once, before the first picture; returns the font files that could not be loaded (their
+// roles then fall back to whatever the system offers, and the pictures will look different).
+QStringList loadFonts();
 
 // A picture in the making: w x h at 1x, drawn at `scale`.
 class Canvas {

@@ -36,7 +36,9 @@ int main(int argc, char** argv)
         std::cerr << "usage: make-pictures OUTDIR EMBED.cpp\n";
         return 2;
     }
-    corvallo::pictures::loadFonts();
+    for (const QString& missing : corvallo::pictures::loadFonts())
+        std::cerr << "make-pictures: warning: font " << missing.toStdString()
+                  << " is missing (Debian packages fonts-urw-base35 and fonts-dejavu-core)\n";
     const QDir dir(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
     for (const char* sub : {"1x", "2x", "cursor", "icon"}) dir.mkpath(QString::fromLatin1(sub));
 
