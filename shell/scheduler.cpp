@@ -1,5 +1,7 @@
 #include "shell/scheduler.h"
 
+#include <algorithm>
+
 namespace corvallo {
 
 void Timer::arm()
@@ -12,7 +14,13 @@ void Timer::setEnabled(bool on)
 {
     if (on == on_) return;
     on_ = on;
-    if (on_) arm();
+    auto& running = scheduler_->running_;
+    if (on_) {
+        arm();
+        running.push_back(this);
+    } else {
+        running.erase(std::find(running.begin(), running.end(), this));
+    }
     scheduler_->changed();
 }
 
@@ -35,28 +43,47 @@ std::optional<std::int64_t> Scheduler::nextDue() const
 {
     if (halted_) return std::nullopt;
     std::optional<std::int64_t> best;
-    for (const Timer& t : timers_)
-        if (t.on_ && (!best || t.due_ < *best)) best = t.due_;
+    for (const Timer* t : running_)
+        if (!best || t->due_ < *best) best = t->due_;
     return best;
+}
+
+Timer* Scheduler::nextTimer(std::int64_t until)
+{
+    if (halted_) return nullptr;
+    Timer* next = nullptr;
+    for (Timer* t : running_)
+        if (t->due_ <= until &&
+            (!next || t->due_ < next->due_ || (t->due_ == next->due_ && t->order_ < next->order_)))
+            next = t;
+    return next;
+}
+
+void Scheduler::tick(Timer& t)
+{
+    if (t.due_ > now_) now_ = t.due_;
+    t.arm();  // the next countdown starts at this tick; the handler may change it
+    t.handler_();
 }
 
 void Scheduler::runUntil(std::int64_t until)
 {
     inRun_ = true;
-    while (!halted_) {
-        Timer* next = nullptr;
-        for (Timer& t : timers_)
-            if (t.on_ && t.due_ <= until &&
-                (!next || t.due_ < next->due_ || (t.due_ == next->due_ && t.order_ < next->order_)))
-                next = &t;
-        if (!next) break;
-        if (next->due_ > now_) now_ = next->due_;
-        next->arm();  // the next countdown starts at this tick; the handler may change it
-        next->handler_();
-    }
+    while (Timer* next = nextTimer(until)) tick(*next);
     if (until > now_) now_ = until;
     inRun_ = false;
     if (onChange) onChange();
+}
+
+bool Scheduler::runNext(std::int64_t until)
+{
+    Timer* next = nextTimer(until);
+    if (!next) return false;
+    inRun_ = true;
+    tick(*next);
+    inRun_ = false;
+    if (onChange) onChange();
+    return true;
 }
 
 }  // namespace corvallo

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace corvallo {
 
@@ -59,6 +60,12 @@ public:
     void runUntil(std::int64_t until);
     void advance(std::int64_t ms) { runUntil(now_ + ms); }
 
+    // Runs the one tick due next, if it falls due by `until`, and sets the time to it; false
+    // when no tick falls due by then. Calling it until it returns false runs the same ticks in
+    // the same order as runUntil(until), one at a time, so a caller can look at the game
+    // between two ticks.
+    bool runNext(std::int64_t until);
+
     // Called whenever the next due tick may have moved: the desktop program re-arms its one
     // toolkit timer from here.
     std::function<void()> onChange;
@@ -73,8 +80,11 @@ private:
     {
         if (onChange && !inRun_) onChange();
     }
+    Timer* nextTimer(std::int64_t until);  // the timer whose tick comes next, if due by `until`
+    void tick(Timer& t);
 
     std::deque<Timer> timers_;
+    std::vector<Timer*> running_;  // the timers that are on: a tick is looked for among these alone
     std::int64_t now_ = 0;
     std::uint64_t nextOrder_ = 0;
     bool inRun_ = false;
