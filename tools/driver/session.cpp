@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/board.h"
+#include "tools/driver/bot.h"
 #include "tools/driver/dump.h"
 
 namespace corvallo {
@@ -207,6 +208,12 @@ std::optional<std::string> Session::execute(const std::string& raw, std::ostream
         if (live) p.pick(w[1], w[2], item);
         return std::nullopt;
     }
+    if (cmd == "bot") {
+        int games = 0;
+        if (w.size() != 2 || !number(w[1], games) || games < 1) return "bot needs a number of games, 1 or more";
+        if (live) runBot(p, games, out, botViolation_);
+        return std::nullopt;
+    }
     if (cmd == "activate") {
         if (auto e = needWindow(1)) return e;
         if (w.size() != 2) return "activate takes one window";
@@ -228,6 +235,10 @@ int Session::run(std::istream& script, std::ostream& out, std::ostream& err)
         if (auto error = execute(line, out)) {
             err << "line " << n << ": " << *error << '\n';
             return 2;
+        }
+        if (!botViolation_.empty()) {
+            err << "line " << n << ": bot: " << botViolation_ << '\n';
+            return 1;
         }
     }
     return 0;

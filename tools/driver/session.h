@@ -27,13 +27,15 @@ public:
     // Runs one script line; returns an error message for a line that cannot be understood.
     std::optional<std::string> execute(const std::string& line, std::ostream& out);
 
-    // Runs a whole script: 0 when it ran to its end, 2 at the first bad line (the message, on
-    // `err`, starts with "line N:").
+    // Runs a whole script: 0 when it ran to its end, 2 at the first bad line, 1 when the bot
+    // found a broken invariant (the message, on `err`, starts with "line N:").
     int run(std::istream& script, std::ostream& out, std::ostream& err);
 
     Program& program() { return *program_; }
     RecordingSound& sound() { return sound_; }
     FixedCalendar& calendar() { return calendar_; }
+    // What the last `bot` line found broken; empty while every invariant held.
+    const std::string& botViolation() const { return botViolation_; }
 
     // The dump line: everything the game shows, as one JSON object.
     std::string dump();
@@ -46,6 +48,7 @@ private:
     std::filesystem::path tempDir_;
     std::unique_ptr<Program> program_;
     size_t dumpedSound_ = 0;
+    std::string botViolation_;  // what the last `bot` line found broken, if anything
 };
 
 }  // namespace corvallo

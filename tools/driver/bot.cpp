@@ -1,0 +1,373 @@
+#include "tools/driver/bot.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "board/board.h"
+
+namespace corvallo {
+namespace {
+
+// However long a game runs, a phase of play never does: a reveal with a skull turn is the
+// longest, under ten seconds. Ten minutes of play time without rest means the chain is stuck.
+constexpr std::int64_t kRestLimitMs = 10 * 60 * 1000;
+// A generous bound on the moves of one game; real games make a few hundred.
+constexpr int kMoveLimit = 1'000'000;
+
+// The timers whose phases end on their own. The white wild's flashing (Timer3) runs until the
+// wild is used, so it never counts as play still running.
+constexpr BoardTimer kPhaseTimers[] = {
+    BoardTimer::Timer0, BoardTimer::Timer1, BoardTimer::Timer2, BoardTimer::Timer4, BoardTimer::Timer5,
+    BoardTimer::Timer6, BoardTimer::Timer7, BoardTimer::Timer8, BoardTimer::Timer9, BoardTimer::Timer10,
+    BoardTimer::timer11,
+};
+
+const std::string& cellName(int K)
+{
+    static const auto names = [] {
+        std::array<std::string, 31> n;
+        for (int k = 1; k <= 30; ++k) n[k] = "Picture" + std::to_string(k);
+        return n;
+    }();
+    return names[K];
+}
+
+int cellOf(int i) { return 5 * (i % 5) + i / 5 + 1; }  // card index -> cell K
+
+// The lines through each card index.
+const std::array<std::vector<int>, 25>& linesThrough()
+{
+    static const auto table = [] {
+        std::array<std::vector<int>, 25> t;
+        for (int n = 0; n < 12; ++n)
+            for (int i : lineTable()[n]) t[i].push_back(n);
+        return t;
+    }();
+    return table;
+}
+
+// How much daubing card index i helps now: lines it completes count most, then how far its
+// other lines have come.
+int cellScore(const BoardState& s, int i)
+{
+    int complete = 0, progress = 0;
+    for (int n : linesThrough()[i]) {
+        int daubed = 0;
+        for (int j : lineTable()[n])
+            if (j != i && s.cardNum[j] == 0) ++daubed;
+        if (daubed == 4) ++complete;
+        progress += daubed * daubed;
+    }
+    return 1000 * complete + progress;
+}
+
+// A counter caption as the game writes it: decimal digits with no sign and no leading zero,
+// read into a number. Anything else (a minus sign, a blank, "007") is not a counter.
+std::optional<std::int64_t> counter(const std::string& caption)
+{
+    const size_t n = caption.size();
+    if (n == 0 || n > 18 || (n > 1 && caption[0] == '0')) return std::nullopt;
+    std::int64_t v = 0;
+    for (char ch : caption) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+        v = 10 * v + (ch - '0');
+    }
+    return v;
+}
+
+std::optional<std::string> lineCount(const std::filesystem::path& file, int lines)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return file.filename().string() + " cannot be read";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto ends = std::count(text.begin(), text.end(), '\n');
+    if (ends != lines || (!text.empty() && text.back() != '\n'))
+        return file.filename().string() + " has " + std::to_string(ends) + " lines, not " + std::to_string(lines);
+    return std::nullopt;
+}
+
+double percentile(const std::vector<std::int32_t>& sorted, double q)
+{
+    const double pos = q * static_cast<double>(sorted.size() - 1);
+    const size_t lo = static_cast<size_t>(std::floor(pos));
+    const size_t hi = static_cast<size_t>(std::ceil(pos));
+    return sorted[lo] + (static_cast<double>(sorted[hi]) - sorted[lo]) * (pos - static_cast<double>(lo));
+}
+
+}  // namespace
+
+BotSummary summarise(std::vector<std::int32_t> totals)
+{
+    BotSummary s;
+    s.games = static_cast<int>(totals.size());
+    if (totals.empty()) return s;
+    std::sort(totals.begin(), totals.end());
+    double sum = 0;
+    for (std::int32_t t : totals) sum += t;
+    // Points are whole numbers; two decimals are all the statistics need.
+    auto cents = [](double v) { return std::round(v * 100) / 100; };
+    s.mean = cents(sum / static_cast<double>(totals.size()));
+    s.median = cents(percentile(totals, 0.5));
+    s.p10 = cents(percentile(totals, 0.1));
+    s.p90 = cents(percentile(totals, 0.9));
+    s.max = totals.back();
+    return s;
+}
+
+std::nullopt_t Bot::failed(std::string message)
+{
+    fail(std::move(message));
+    return std::nullopt;
+}
+
+bool Bot::fail(std::string message)
+{
+    violation_ = "at " + std::to_string(p_.scheduler.now()) + " ms";
+    if (!lastEvent_.empty()) {
+        violation_ += " (last input: ";
+        violation_ += lastEvent_;
+        if (!lastControl_.empty()) violation_ += " " + std::string(lastControl_);
+        violation_ += ")";
+    }
+    violation_ += ": " + message;
+    return false;
+}
+
+std::optional<std::string> Bot::checkState()
+{
+    Form1& b = p_.board();
+    if (!b.loaded) return std::nullopt;
+    const BoardState& s = b.state;
+    const std::string& ptotal = b.label(Counter::ptotal).caption;
+    if (s.playerTotal != shownTotal_) {
+        shownTotal_ = s.playerTotal;
+        shownTotalText_ = std::to_string(shownTotal_);
+    }
+    if (ptotal != shownTotalText_)
+        return "ptotal reads \"" + ptotal + "\" but playerTotal is " + std::to_string(s.playerTotal);
+    const std::string& free = b.label(Counter::free).caption;
+    if (free.size() != 1 || free[0] < '0' || free[0] > '3') return "free reads \"" + free + "\"";
+    // A negative spin count would show a minus sign.
+    const std::string& spin = b.label(Counter::spin).caption;
+    if (!counter(spin)) return "spin reads \"" + spin + "\"";
+    // Most events leave the card as it was; a card already found valid needs no second look.
+    if (s.cardNum != validCard_) {
+        if (auto e = checkCard(s.cardNum)) return e;
+        validCard_ = s.cardNum;
+    }
+    if (!((s.linesLeft >= 0 && s.linesLeft <= 12) || s.linesLeft == 100))
+        return "linesLeft is " + std::to_string(s.linesLeft);
+    return std::nullopt;
+}
+
+std::optional<std::string> Bot::checkCard(const std::array<int, 25>& card)
+{
+    for (int c = 0; c < 5; ++c) {
+        unsigned seen = 0;
+        for (int r = 0; r < 5; ++r) {
+            const int n = card[5 * c + r];
+            if (n == 0) continue;
+            const int at = n - 15 * c;
+            if (at < 1 || at > 15 || (seen & (1u << at)))
+                return "cardNum(" + std::to_string(5 * c + r) + ") = " + std::to_string(n) +
+                       " does not belong to a valid card";
+            seen |= 1u << at;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Bot::checkFiles(bool data, bool list)
+{
+    if (data)
+        if (auto e = lineCount(p_.files.dataPath(), ScoreFiles::kDataLines)) return e;
+    if (list) return lineCount(p_.files.listPath(), ScoreFiles::kListLines);
+    return std::nullopt;
+}
+
+bool Bot::checked(const char* event)
+{
+    if (event) note(event);
+    if (auto e = checkState()) return fail(*e);
+    return true;
+}
+
+bool Bot::settle()
+{
+    Form1& b = p_.board();
+    const std::int64_t limit = p_.scheduler.now() + kRestLimitMs;
+    auto running = [&] {
+        return std::any_of(std::begin(kPhaseTimers), std::end(kPhaseTimers), [&](BoardTimer t) { return b.isOn(t); });
+    };
+    while (running()) {
+        if (!p_.scheduler.runNext(limit)) return fail("play has not come to rest after ten minutes");
+        if (!checked(nullptr)) return false;
+    }
+    return true;
+}
+
+bool Bot::idleAfterGame()
+{
+    const std::int64_t limit = p_.scheduler.now() + kRestLimitMs;
+    while (p_.scheduler.runNext(limit))
+        if (!checked(nullptr)) return false;
+    std::string on;
+    Form1& b = p_.board();
+    for (const BoardTimerSpec& t : boardTimerTable())
+        if (b.isOn(t.id)) on += std::string(on.empty() ? "" : ", ") + t.name;
+    if (!on.empty()) return fail("the ship has been clicked and the board is idle, yet " + on + " still on");
+    return true;
+}
+
+bool Bot::startGame()
+{
+    if (p_.ended()) return fail("the program has ended");
+    if (!p_.launched()) {
+        p_.launch();
+        if (!checked("launch")) return false;
+    }
+    if (p_.window("frmSplash")->open) {
+        p_.click("frmSplash", "Picture1");
+        if (!checked("the click on the title")) return false;
+        if (auto e = checkFiles(true, true)) return fail(*e);
+    }
+    p_.menu("mnuFileNewGame");
+    if (!checked("menu mnuFileNewGame")) return false;
+    p_.type("Form3", "player", player_);
+    p_.click("Form3", "start");
+    if (!checked("the click on Form3 start")) return false;
+    if (auto e = checkFiles(false, true)) return fail(*e);
+    if (!p_.board().isOn(BoardTimer::Timer0)) return fail("the start button did not start a game");
+    return true;
+}
+
+bool Bot::clickCell(int K)
+{
+    note("the click on Form1", cellName(K));
+    p_.click("Form1", cellName(K));
+    return checked(nullptr);
+}
+
+bool Bot::daubBest()
+{
+    Form1& b = p_.board();
+    const BoardState& s = b.state;
+    int best = -1, bestScore = -1;
+    auto consider = [&](int i) {
+        if (const int score = cellScore(s, i); score > bestScore) best = i, bestScore = score;
+    };
+    for (int c = 0; c < 5; ++c) {
+        const int v = s.reelValue[c];
+        if (v >= 1 && v <= 75) {
+            // A reel showing a cell's own number always serves that cell.
+            for (int i = 5 * c; i < 5 * c + 5; ++i)
+                if (s.cardNum[i] == v) consider(i);
+        } else if (s.reelLock[c] == 0 && (v == kBlueWild || (v == kFree && b.value(Counter::free) == 3))) {
+            // A wild, or a free symbol once three are collected, serves any open cell of its column.
+            for (int i = 5 * c; i < 5 * c + 5; ++i)
+                if (s.cardNum[i] > 0) consider(i);
+        }
+    }
+    if (best < 0) return false;
+    if (!clickCell(cellOf(best))) return false;
+    if (s.cardNum[best] != 0) return fail("the reels allowed this daub, yet the cell was not daubed");
+    return true;
+}
+
+bool Bot::useWhiteWild()
+{
+    Form1& b = p_.board();
+    const BoardState& s = b.state;
+    if (s.whiteReel != 0) return false;
+    int k = 1;
+    while (k <= 5 && !(s.reelValue[k - 1] == kWhiteWild && s.reelLock[k - 1] == 0 && b.reel(k).enabled)) ++k;
+    if (k > 5) return false;
+    int best = -1, bestScore = -1;
+    for (int i = 0; i < 25; ++i)
+        if (s.cardNum[i] > 0)
+            if (const int score = cellScore(s, i); score > bestScore) best = i, bestScore = score;
+    if (best < 0) return false;  // a complete card: nothing left to spend it on
+    note("the click on Form1", cellName(25 + k));
+    p_.click("Form1", cellName(25 + k));
+    if (!checked(nullptr)) return false;
+    if (s.whiteReel != k) return fail("the white wild was not selected");
+    if (!clickCell(cellOf(best))) return false;
+    if (s.cardNum[best] != 0) return fail("the selected white wild did not daub the cell");
+    return true;
+}
+
+std::optional<BotGame> Bot::playGame()
+{
+    violation_.clear();
+    note("");
+    spins_ = 0;
+    if (!startGame()) return std::nullopt;
+    Form1& b = p_.board();
+    const BoardState& s = b.state;
+    for (int moves = 0;; ++moves) {
+        if (moves > kMoveLimit) return failed("the game has not ended after a million moves");
+        if (!settle()) return std::nullopt;
+        if (s.Ship >= kGameOver) break;
+        if (daubBest()) continue;
+        if (!violation_.empty()) return std::nullopt;
+        if (useWhiteWild()) continue;
+        if (!violation_.empty()) return std::nullopt;
+        if (s.linesLeft == 0 || s.Ship == kShipRaised) {
+            // The ship: it continues a complete card, or ends the game.
+            const int linesBefore = s.linesLeft, shipBefore = s.Ship;
+            if (!clickCell(13)) return std::nullopt;
+            if (s.linesLeft == linesBefore && s.Ship == shipBefore)
+                return failed("the click on the ship did nothing");
+            continue;
+        }
+        if (s.Ship == kPlaying && b.labelspin().enabled) {
+            note("the click on Form1", "Labelspin");
+            p_.click("Form1", "Labelspin");
+            if (!checked(nullptr)) return std::nullopt;
+            if (!b.isOn(BoardTimer::Timer9)) return failed("the spin button refused a spin on a board at rest");
+            ++spins_;
+            continue;
+        }
+        return failed("no move is left, yet the game has not ended");
+    }
+    if (!idleAfterGame()) return std::nullopt;
+    if (s.Ship == kEntryPending) {
+        if (!p_.window("Form2")->open) return failed("the total qualifies, yet the high-score window is closed");
+        note("the click on Form2", "Label1");
+        p_.click("Form2", "Label1");
+        if (!checked(nullptr)) return std::nullopt;
+        if (auto e = checkFiles(true, false)) return failed(*e);
+    }
+    return BotGame{s.playerTotal, static_cast<int>(b.value(Counter::sheet)), spins_};
+}
+
+bool runBot(Program& program, int games, std::ostream& out, std::string& violation)
+{
+    using Json = nlohmann::ordered_json;
+    Bot bot(program);
+    std::vector<std::int32_t> totals;
+    totals.reserve(games);
+    for (int g = 1; g <= games; ++g) {
+        const auto game = bot.playGame();
+        if (!game) {
+            violation = "game " + std::to_string(g) + " " + bot.violation();
+            return false;
+        }
+        totals.push_back(game->total);
+        out << Json{{"game", g}, {"total", game->total}, {"sheets", game->sheets}, {"spins", game->spins}}.dump()
+            << '\n';
+    }
+    const BotSummary s = summarise(std::move(totals));
+    out << Json{{"games", s.games}, {"mean", s.mean},     {"median", s.median},
+                {"max", s.max},     {"p10", s.p10},       {"p90", s.p90}}
+               .dump()
+        << '\n';
+    return true;
+}
+
+}  // namespace corvallo

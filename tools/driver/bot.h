@@ -1,0 +1,77 @@
+// The bot: plays whole games through the same paths a player uses (the menu, the player
+// selection, the spin button, clicks on cells, reels and the centre, the continue link) and
+// checks the game's invariants after every event. It plays as a careful player would: it
+// daubs everything the reels allow, spends a white wild on the cell that completes the most
+// lines, continues every sheet, finishes the game and saves a qualifying score.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/program.h"
+
+namespace corvallo {
+
+struct BotGame {
+    std::int32_t total = 0;  // the player's total at the end
+    int sheets = 0;          // sheets played, the last one included
+    int spins = 0;           // presses of the spin button
+};
+
+// The statistics of the totals of many games.
+struct BotSummary {
+    int games = 0;
+    double mean = 0, median = 0, p10 = 0, p90 = 0;
+    std::int32_t max = 0;
+};
+BotSummary summarise(std::vector<std::int32_t> totals);
+
+class Bot {
+public:
+    explicit Bot(Program& program, std::string player = "Bot") : p_(program), player_(std::move(player)) {}
+
+    // Plays one whole game, from the menu entry "New Game" to the ship click and, for a
+    // qualifying total, the saved entry. Nothing on a violation: violation() says what broke.
+    std::optional<BotGame> playGame();
+    const std::string& violation() const { return violation_; }
+
+    // The invariants of the game at this moment; the first broken one, or nothing.
+    std::optional<std::string> checkState();
+    // Data has 30 lines and List 8, each ended: checked after each event that writes them.
+    std::optional<std::string> checkFiles(bool data = true, bool list = true);
+
+private:
+    std::optional<std::string> checkCard(const std::array<int, 25>& card);
+    bool fail(std::string message);
+    std::nullopt_t failed(std::string message);
+    bool checked(const char* event);  // checks after an event; false on a violation
+    bool settle();                    // runs time on until no phase of play is running
+    bool idleAfterGame();             // every timer goes off on its own once the ship is clicked
+    bool startGame();
+    bool daubBest();                  // one daub the reels allow; false when there is none
+    bool useWhiteWild();
+    bool clickCell(int K);
+
+    Program& p_;
+    std::string player_;
+    std::string violation_;
+    // The event after which the checks run: text and control of static lifetime, so noting
+    // one costs nothing on the thousands of events of a game.
+    void note(std::string_view event, std::string_view control = {}) { lastEvent_ = event, lastControl_ = control; }
+    std::string_view lastEvent_, lastControl_;
+    int spins_ = 0;
+    std::array<int, 25> validCard_{};  // the card last found valid
+    std::int32_t shownTotal_ = 0;      // playerTotal as ptotal must show it
+    std::string shownTotalText_ = "0";
+};
+
+// `bot GAMES`: plays GAMES games, printing one JSON line per game and a last summary line.
+// Returns false at the first violation, with the message in `violation`.
+bool runBot(Program& program, int games, std::ostream& out, std::string& violation);
+
+}  // namespace corvallo
