@@ -239,5 +239,28 @@ TEST_F(HighScoresTest, ATableThatCannotBeWrittenKeepsTheOldFileAndTheEntryPendin
     EXPECT_EQ(readFile("Data"), dataWith({{"1/2/2026", "0", "900"}, {"1/1/2026", "Bob", "300"}}));
 }
 
+// The whole way through: a game played from the title screen to the ship, its total saved at
+// the end and found in the table when it is opened again.
+TEST_F(HighScoresTest, AGamePlayedToTheEndIsSavedAndShownWhenTheTableIsOpenedAgain)
+{
+    launchToBoard();
+    run("menu mnuFileNewGame\ntype Form3 player Anne\nclick Form3 start\nwait 7000");
+    form1().label(Counter::spin).caption = "0";  // the last spin is the next one
+    for (int turn = 0; turn < 30 && form1().cell(13).picture != PictureKey("SHIP2"); ++turn) {
+        for (int K = 1; K <= 25; ++K) run("click Form1 Picture" + std::to_string(K) + "\nwait 1500");
+        run("click Form1 Labelspin\nwait 7000");
+    }
+    ASSERT_EQ(form1().cell(13).picture, PictureKey("SHIP2"));
+    const std::int32_t total = form1().state.playerTotal;
+    ASSERT_GT(total, 0);
+
+    run("click Form1 Picture13");
+    EXPECT_EQ(dump()["active"], "Form2");
+    EXPECT_EQ(ship(), kEntryPending);
+    run("click Form2 Label1\nmenu mnuFileHighScores");
+    EXPECT_THAT(printedRows(), ElementsAre(Row{900, "1/2/2026", "Anne", " " + std::to_string(total)}));
+    EXPECT_EQ(readFile("Data"), dataWith({{"1/2/2026", "Anne", std::to_string(total)}}));
+}
+
 }  // namespace
 }  // namespace corvallo::testing
