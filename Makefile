@@ -30,5 +30,10 @@ test-sanitize: setup
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS)
 
+# The Debian package of the game, made by CPack: $(BUILD)/corvallo_<version>_<arch>.deb, to
+# install with `sudo apt install ./$(BUILD)/corvallo_*.deb`.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
