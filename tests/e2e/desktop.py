@@ -368,7 +368,7 @@ def rms(samples):
     return (sum(s * s for s in samples) / len(samples)) ** 0.5
 
 
-def onsets(samples, rate, min_gap_ms=40.0, frame_ms=1.0, rise=4.0, floor=300.0):
+def onsets(samples, rate, min_gap_ms=40.0, frame_ms=1.0, rise=2.5, floor=300.0):
     """Sample positions where a sharp sound starts: a frame whose energy jumps well above the
     frames just before it. Each onset is refined to the first sample past a quarter of the
     burst's peak, so identical sounds are timed at the same point of their waveform."""

@@ -32,7 +32,10 @@ FORM3_OFFSET = (3320, 1680)  # from the board's outer top-left corner
 FORM3_PLAYER = (600, 430, 1695, 315)
 FORM3_START = (600, 1820, 1710, 315)
 LABELSPIN = (7350, 4920, 2010, 420)
+SHEET_COUNTER = (7320, 900, 2070, 330)  # sheet number: 0 before a game, 1 once dealt
+SPIN_COUNTER = (7350, 4230, 1995, 450)  # spins remaining: 0 before a game, 19 once dealt
 PLAYER = "Anne Bonny"
+DEAL_MS = 25 * 75
 
 
 def cell_rect(k):
@@ -200,11 +203,18 @@ class Run:
         for k, cell in enumerate(cells, 1):
             self.check(cell.mean_abs_difference(blank_cells[k - 1]) > 2.0,
                         f"cell {k} still shows the blank picture 2.5 s after the start")
+        for name, rect in (("sheet number", SHEET_COUNTER), ("spins remaining", SPIN_COUNTER)):
+            self.check(crop(dealt, client, rect).mean_abs_difference(crop(blank, client, rect)) > 1.0,
+                       f"the {name} counter still shows what it showed before the game")
         distinct = {bytes(c.rgb) for c in cells}
         self.check(len(distinct) == 25, f"the dealt card shows only {len(distinct)} different cells of 25")
-        ticks = onsets(d.samples(deal_mark, d.mark()), d.RATE)
+        # The deal's ticks as heard: 25 sharp onsets within the deal's 1875 ms (and some slack
+        # for the sound's way out). The first tick cuts off the board music, which may hide its
+        # onset, so one may go unseen; more than 26 means sounds that do not belong there.
+        window = d.samples(deal_mark, deal_mark + int(d.RATE * (DEAL_MS + 400) / 1000))
+        ticks = onsets(window, d.RATE)
         self.step(f"card dealt: 25 different cells; {len(ticks)} ticks heard")
-        self.check(len(ticks) >= 25, f"only {len(ticks)} ticks of the deal were heard, not 25")
+        self.check(24 <= len(ticks) <= 26, f"{len(ticks)} ticks of the deal were heard, not 25")
 
         # The spin button turns the reels.
         reels_before = [crop(dealt, client, reel_rect(n)) for n in range(1, 6)]

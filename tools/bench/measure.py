@@ -9,7 +9,9 @@ Prints figures; fails only when the measuring itself cannot be done.
 
 import argparse
 import os
+import re
 import shutil
+import signal
 import statistics
 import subprocess
 import sys
@@ -27,7 +29,13 @@ BOARD_CAPTION = " Corvallo 2.0"
 TICK_MS = 75
 TICKS = 25
 IDLE_S = 10.0
-STARTS = 5
+STARTS = 7
+
+
+def silent_since(d, start, seconds=1.0):
+    """True once the last second of the recording since start is silence."""
+    tail = d.samples(start)[-int(d.RATE * seconds):]
+    return len(tail) == int(d.RATE * seconds) and not any(tail)
 
 
 def centre(origin, rect):
@@ -95,10 +103,24 @@ class Program:
         return threads
 
     def idle(self, seconds=IDLE_S):
-        """CPU time and wake-ups over a quiet spell: main thread, and all other threads."""
+        """CPU time and wake-ups over a quiet spell: main thread, and all other threads; and
+        how the main thread's waits ended, from strace: by running out (a timer fell due) or by
+        something to read (an X event, a message from another thread)."""
         before = {t[0]: t for t in self.sample()}
         time.sleep(seconds)
         after = self.sample()
+        # A second spell as long, traced: a traced thread stops at every system call, which
+        # would swell the counts above, so they come from the untraced spell.
+        waits = None
+        if shutil.which("strace"):
+            log = os.path.join(self.d.dir, f"strace-{self.proc.pid}.log")
+            # The main thread only: the game's timers all run there.
+            tracer = subprocess.Popen(["strace", "-p", str(self.proc.pid), "-e", "trace=poll,ppoll",
+                                       "-o", log], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(seconds)
+            tracer.send_signal(signal.SIGINT)
+            tracer.wait()
+            waits = self.classify(log)
         main = other = None
         others_cpu = others_wake = 0
         names = []
@@ -113,14 +135,37 @@ class Program:
                 if d_vol:
                     names.append(f"{name} {d_vol}")
         other = (others_cpu, others_wake, names)
-        return main, other
+        return main, other, waits
+
+    @staticmethod
+    def classify(log):
+        timeouts, events, armed = 0, 0, {}
+        with open(log, errors="replace") as f:
+            for line in f:
+                m = re.match(r"\s*(?:\d+\s+)?p?poll\((.*)\)\s+=\s+(\d+)", line)
+                if not m:
+                    continue
+                arg = m.group(1).rsplit(",", 1)[-1].strip()
+                if m.group(2) == "0":
+                    timeouts += 1
+                    armed[arg] = armed.get(arg, 0) + 1
+                else:
+                    events += 1
+        return timeouts, events, armed
 
 
 def fmt_idle(label, result):
-    (m_cpu, m_wake), (o_cpu, o_wake, names) = result
-    return (f"  {label:<34} main thread {m_cpu / 1e6:7.2f} ms CPU, {m_wake:4d} wake-ups; "
-            f"other threads {o_cpu / 1e6:7.2f} ms, {o_wake} wake-ups"
+    (m_cpu, m_wake), (o_cpu, o_wake, names), waits = result
+    text = (f"  {label}:\n    main thread {m_cpu / 1e6:.2f} ms CPU, {m_wake} wake-ups; "
+            f"other threads {o_cpu / 1e6:.2f} ms CPU, {o_wake} wake-ups"
             + (f" ({', '.join(names)})" if names else ""))
+    if waits:
+        timeouts, events, armed = waits
+        text += (f"\n    traced, the main thread's waits ended by a timer: {timeouts}"
+                 + (" (timeouts " + ", ".join(f"{k}: {v}x" for k, v in sorted(armed.items())) + ")"
+                    if armed else "")
+                 + f"; by an event: {events}")
+    return text
 
 
 def main():
@@ -161,7 +206,9 @@ def main():
         time.sleep(1.0)
         d.click(*centre((sx, sy), SPLASH_PICTURE1))
         board = wait_until("the board", lambda: d.visible_windows(pid=game.proc.pid, name=f"^{BOARD_CAPTION}$"), 10)[0]
-        time.sleep(1.0)
+        # The board's music plays for half a minute; the board is idle once it is over.
+        quiet = d.mark()
+        wait_until("the board's music to end", lambda: silent_since(d, quiet), 60, interval=0.5)
         board_idle = game.idle()
 
         d.focus(board)
@@ -180,7 +227,10 @@ def main():
         click_mark = d.mark()
         d.run("xdotool", "click", "1")
         time.sleep(TICKS * TICK_MS / 1000 + 1.5)
-        ticks = onsets(d.samples(click_mark, d.mark()), d.RATE)
+        # Onsets within the deal's time and some slack for the sound's way out: anything later
+        # is another sound.
+        ticks = onsets(d.samples(click_mark, click_mark + int(d.RATE * (TICKS * TICK_MS + 400) / 1000)),
+                       d.RATE)
         play_idle = game.idle()
         game_rss = game.peak_rss_kib()
 
@@ -200,14 +250,16 @@ def main():
     print()
     print(f"Start to first frame, median of {STARTS}: game {g_start * 1000:.1f} ms, "
           f"minimal {m_start * 1000:.1f} ms, ratio {g_start / m_start:.2f} (aim <= 1.3)")
+    print(f"  fastest of {STARTS}: game {min(starts['game']) * 1000:.1f} ms, minimal "
+          f"{min(starts['minimal']) * 1000:.1f} ms, ratio {min(starts['game']) / min(starts['minimal']):.2f}")
     print("  game    " + " ".join(f"{s * 1000:.1f}" for s in starts["game"]) + " ms")
     print("  minimal " + " ".join(f"{s * 1000:.1f}" for s in starts["minimal"]) + " ms")
     print(f"Peak resident memory: game {game_rss / 1024:.1f} MiB, minimal {minimal_rss / 1024:.1f} MiB, "
           f"ratio {game_rss / minimal_rss:.2f} (aim <= 1.5)")
-    print(f"Idle over {IDLE_S:.0f} s (aim: 0 main-thread wake-ups while no game timer is on):")
+    print(f"Idle over {IDLE_S:.0f} s (aim: 0 timer wake-ups while no game timer is on):")
     print(fmt_idle("minimal window", minimal_idle))
-    print(fmt_idle("board before a game (no timer on)", board_idle))
-    print(fmt_idle("board in play after the deal", play_idle))
+    print(fmt_idle("board before a game, its music over (no game timer on)", board_idle))
+    print(fmt_idle("board in play after the deal (its 1 s timer on)", play_idle))
     print(f"Deal ticks heard: {len(ticks)} of {TICKS}")
     if len(ticks) >= 2:
         ms = [(b - a) * 1000 / d.RATE for a, b in zip(ticks, ticks[1:])]
