@@ -17,6 +17,8 @@ import subprocess
 import sys
 import time
 
+# No bytecode cache beside the sources.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import Desktop, Failure, ServerUnavailable, onsets, rms, signal_name, wait_until  # noqa: E402
 
