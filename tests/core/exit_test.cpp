@@ -48,7 +48,8 @@ TEST_F(ExitTest, ExitInTheMiddleOfADealStopsEveryPhaseOfPlay)
     run("menu mnuFileNewGame\ntype Form3 player Anne\nclick Form3 start\nwait 500");
     dump();
     run("menu mnuFileExit");
-    for (const auto& [name, t] : board()["timers"].items()) EXPECT_EQ(t["on"], name == "timer00") << name;
+    const auto timers = board()["timers"];
+    for (const auto& [name, t] : timers.items()) EXPECT_EQ(t["on"], name == "timer00") << name;
     run("wait 10000");
     const auto d = dump();
     EXPECT_EQ(d["sound"], (nlohmann::json{{{"t", 801}, {"cue", 105}}}));
