@@ -63,6 +63,9 @@ ControlView::ControlView(const Window& form, const Control& control, FormInput& 
 {
     setGeometry(px(control.x), px(control.y), px(control.w), px(control.h));
     if (control.style.points > 0) setFont(serif(control.style.points, control.style.bold));
+    // A picture box covers its whole area, so the window's picture under it need not be
+    // repainted with it: a reel frame costs one 63 x 55 bitmap, not the map behind it.
+    if (control.kind == ControlKind::PictureBox) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ControlView::sync()
@@ -85,6 +88,7 @@ void ControlView::sync()
 void ControlView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (control_.kind == ControlKind::PictureBox) painter.fillRect(rect(), palette().window());
     if (!picture_.empty()) painter.drawPixmap(0, 0, picture(picture_, devicePixelRatioF()));
     if (control_.style.points > 0 && !caption_.empty()) {
         painter.setPen(QColor::fromRgb(control_.style.rgb));
