@@ -161,7 +161,10 @@ void Desktop::refresh()
     for (Top& t : tops_)
         if (!t.model->open && t.widget->isVisible()) t.widget->hide();
     for (Top& t : tops_)
-        if (t.model->open && !t.widget->isVisible()) t.widget->show();
+        if (t.model->open && !t.widget->isVisible()) {
+            t.view->takeFocus();
+            t.widget->show();
+        }
 
     Window* active = program_.active();
     if (active != lastActive_) {

@@ -195,6 +195,18 @@ void FormView::sync()
     synced_ = true;
 }
 
+void FormView::takeFocus()
+{
+    for (const Entry& e : controls_)
+        if (e.widget->focusPolicy() != Qt::NoFocus) {
+            e.widget->setFocus();
+            // As if tabbed to: typing replaces the "Select" the window opens with.
+            if (auto* box = qobject_cast<QComboBox*>(e.widget)) box->lineEdit()->selectAll();
+            return;
+        }
+    setFocus();
+}
+
 void FormView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

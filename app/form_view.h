@@ -66,6 +66,9 @@ public:
     const Window& form() const { return form_; }
     // Brings every widget in line with the model; returns nothing, repaints only what changed.
     void sync();
+    // Gives the keyboard to the first control that takes it (the combo box of the player
+    // selection), or to the window itself, whose key handler the title screen and board use.
+    void takeFocus();
     // The widget that draws the control `name`, or nullptr.
     QWidget* control(std::string_view name) const;
 
