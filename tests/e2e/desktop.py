@@ -3,7 +3,8 @@
 few X and audio helpers the end-to-end test and the benchmark share.
 
 Standard library only, so the test runs on a bare Debian with python3; the X side goes through
-xdotool, xwininfo and xwd, the sound side through pulseaudio, pactl and parec.
+xdotool, xwininfo and the server's frame buffer file, the sound side through pulseaudio, pactl
+and parec.
 """
 
 import array
@@ -99,9 +100,16 @@ class Desktop:
         # -displayfd lets the server pick a free display number and tell us which.
         rfd, wfd = os.pipe()
         log = open(os.path.join(self.dir, "xvfb.log"), "wb")
+        # The screen's frame buffer lives in a file there: screenshots read exactly what is on
+        # the screen. (A GetImage of the root window can miss windows that were mapped later:
+        # it showed the player selection black while the screen had it drawn.) No pointer is
+        # drawn, so none lands in a screenshot.
+        self.framebuffer_dir = os.path.join(self.dir, "screen")
+        os.makedirs(self.framebuffer_dir, exist_ok=True)
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(wfd), "-screen", "0", f"{self.width}x{self.height}x24",
-             "-nolisten", "tcp", "-noreset", "+extension", "DAMAGE"],
+             "-fbdir", self.framebuffer_dir, "-nocursor", "-nolisten", "tcp", "-noreset",
+             "+extension", "DAMAGE"],
             pass_fds=[wfd], stdout=log, stderr=log, stdin=subprocess.DEVNULL)
         os.close(wfd)
         number = b""
@@ -281,9 +289,9 @@ class Desktop:
         self.run("xdotool", "type", "--delay", "60", text)
 
     def screenshot(self):
-        path = os.path.join(self.dir, "screen.xwd")
-        self.run("xwd", "-root", "-silent", "-out", path)
-        with open(path, "rb") as f:
+        # Let the server finish what the clients have asked of it before looking.
+        self.run("xwininfo", "-root")
+        with open(os.path.join(self.framebuffer_dir, "Xvfb_screen0"), "rb") as f:
             return Image.from_xwd(f.read())
 
 
