@@ -199,8 +199,7 @@ class Run:
         # The deal: 25 cells 75 ms apart; well over by 2.5 s.
         time.sleep(2.5)
         dealt = d.screenshot()
-        self.in_play = dealt.crop(bx, by, bw, bh)
-        self.in_play.save_png(os.path.join(self.out, "e2e-board-dealt.png"))
+        dealt.crop(bx, by, bw, bh).save_png(os.path.join(self.out, "e2e-board-dealt.png"))
         cells = [crop(dealt, client, cell_rect(k)) for k in range(1, 26)]
         for k, cell in enumerate(cells, 1):
             self.check(cell.mean_abs_difference(blank_cells[k - 1]) > 2.0,
@@ -224,7 +223,9 @@ class Run:
         time.sleep(3.0)
         self.alive()
         spun = d.screenshot()
-        spun.crop(bx, by, bw, bh).save_png(os.path.join(self.out, "e2e-board-spun.png"))
+        # The board in play, for the README: a dealt card and turned reels.
+        self.in_play = spun.crop(bx, by, bw, bh)
+        self.in_play.save_png(os.path.join(self.out, "e2e-board-spun.png"))
         reels_after = [crop(spun, client, reel_rect(n)) for n in range(1, 6)]
         changed = sum(a.mean_abs_difference(b) > 2.0 for a, b in zip(reels_before, reels_after))
         self.check(changed > 0, "no reel changed after a click on the spin button")
