@@ -218,8 +218,7 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event)
     // box); that ends the game at once, silently. The other windows close only as the game says.
     auto* close = static_cast<QCloseEvent*>(event);
     if (watched == board_ && !refreshing_ && !program_.ended()) {
-        program_.sound.StopCue();
-        program_.end();
+        program_.board().onDestroyedBySystem();
         close->accept();
         return false;
     }

@@ -96,6 +96,9 @@ public:
 
     // The menu entry by name (also reached by its shortcut).
     void onMenu(std::string_view entry);
+    // The end step: the system destroys the board some other way than by "Exit" (it has no
+    // close box, but a window manager can still close it): silence, and the program ends.
+    void onDestroyedBySystem();
 
     void onLoad() override;
     void onActivate() override;

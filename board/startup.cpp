@@ -54,6 +54,13 @@ void Form1::onMenu(std::string_view entry)
     }
 }
 
+void Form1::onDestroyedBySystem()
+{
+    if (program().ended()) return;
+    program().sound.StopCue();
+    program().end();
+}
+
 void Form1::onKey(const Key& key)
 {
     for (const MenuEntrySpec& spec : boardMenuTable())

@@ -69,5 +69,17 @@ TEST_F(ExitTest, AfterTheEndOnlyDumpAndWaitAct)
     EXPECT_EQ(after["windows"], before["windows"]);
 }
 
+TEST_F(ExitTest, TheSystemClosingTheBoardSilencesTheGameAndEndsItAtOnce)
+{
+    run("menu mnuFileNewGame\ntype Form3 player Anne\nclick Form3 start\nwait 500");
+    dump();
+    form1().onDestroyedBySystem();
+    const auto d = dump();
+    EXPECT_TRUE(d["ended"]);
+    EXPECT_EQ(d["sound"], (nlohmann::json{{{"t", 800}, {"stop", true}}}));
+    run("wait 5000");
+    EXPECT_TRUE(dump()["sound"].empty()) << "no deal tick or farewell after the end";
+}
+
 }  // namespace
 }  // namespace corvallo::testing
