@@ -261,7 +261,7 @@ def main():
     print(f"Idle over {IDLE_S:.0f} s (aim: 0 timer wake-ups while no game timer is on):")
     print(fmt_idle("minimal window", minimal_idle))
     print(fmt_idle("board before a game, its music over (no game timer on)", board_idle))
-    print(fmt_idle("board in play after the deal (its 1 s timer on)", play_idle))
+    print(fmt_idle("board in play after the deal, no spin", play_idle))
     print(f"Deal ticks heard: {len(ticks)} of {TICKS}")
     if len(ticks) >= 2:
         ms = [(b - a) * 1000 / d.RATE for a, b in zip(ticks, ticks[1:])]
