@@ -6,14 +6,12 @@
 
 namespace corvallo::desktop {
 
-DataLocation dataLocation(const QString& binaryDir)
+DataLocation dataLocation(const QString& binaryDir, const QString& buildDir)
 {
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QFileInfo binary(binaryDir);
-    const QString installBin = QFileInfo(QStringLiteral(CORVALLO_INSTALL_BINDIR)).canonicalFilePath();
-    const bool installed =
-        (!installBin.isEmpty() && binary.canonicalFilePath() == installBin) || !binary.isWritable();
-    if (!installed) return {binaryDir.toStdString(), appData.toStdString()};
+    const QString binary = QFileInfo(binaryDir).canonicalFilePath();
+    const bool fromBuild = !binary.isEmpty() && binary == QFileInfo(buildDir).canonicalFilePath();
+    if (fromBuild) return {binaryDir.toStdString(), appData.toStdString()};
     QDir().mkpath(appData);
     return {appData.toStdString(), appData.toStdString()};
 }

@@ -13,9 +13,10 @@ struct DataLocation {
 };
 
 // A game run from its build folder keeps Data and List beside the binary, so a developer's
-// scores stay with that build. An installed game (its binary in the install prefix's bin folder,
-// or in any folder it cannot write) keeps them in the player's application data folder, which
-// is made on first start.
-DataLocation dataLocation(const QString& binaryDir = QCoreApplication::applicationDirPath());
+// scores stay with that build. Anywhere else it is an installed game, which keeps them in the
+// player's application data folder, made on first start: never beside a binary in /usr/bin, even
+// when run by someone who could write there.
+DataLocation dataLocation(const QString& binaryDir = QCoreApplication::applicationDirPath(),
+                          const QString& buildDir = QStringLiteral(CORVALLO_BUILD_DIR));
 
 }  // namespace corvallo::desktop

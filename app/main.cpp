@@ -10,6 +10,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvallo"));
+    // Lets Wayland desktops match the window with its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.corvallo.Corvallo"));
     // Between "Exit" and the end of the farewell cue no window is open, yet the game goes on.
     app.setQuitOnLastWindowClosed(false);
 

@@ -118,12 +118,14 @@ TEST(AppDataLocation, ABuildKeepsItsFilesBesideTheBinaryAndAnInstalledGameInTheP
     QStandardPaths::setTestModeEnabled(true);
     const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QTemporaryDir build;
-    const DataLocation fromBuild = dataLocation(build.path());
+    const DataLocation fromBuild = dataLocation(build.path(), build.path());
     EXPECT_EQ(fromBuild.programDir, build.path().toStdString());
     EXPECT_EQ(fromBuild.fallback, appData.toStdString());
 
-    QDir().mkpath(QStringLiteral(CORVALLO_INSTALL_BINDIR));
-    const DataLocation installed = dataLocation(QStringLiteral(CORVALLO_INSTALL_BINDIR));
+    // Installed: any other folder, also one the player could write to (a game run as root from
+    // /usr/bin must not leave its files there).
+    QTemporaryDir bin;
+    const DataLocation installed = dataLocation(bin.path(), build.path());
     EXPECT_EQ(installed.programDir, appData.toStdString());
     EXPECT_TRUE(QDir(appData).exists());
 }
