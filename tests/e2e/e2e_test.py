@@ -38,6 +38,7 @@ SHEET_COUNTER = (7320, 900, 2070, 330)  # sheet number: 0 before a game, 1 once 
 SPIN_COUNTER = (7350, 4230, 1995, 450)  # spins remaining: 0 before a game, 19 once dealt
 PLAYER = "Anne Bonny"
 DEAL_MS = 25 * 75
+DEAL_SLACK_MS = 900
 
 
 def cell_rect(k):
@@ -196,8 +197,18 @@ class Run:
         self.check(self.current_player() == PLAYER,
                    f"the player list names '{self.current_player()}' as the current player, not '{PLAYER}'")
 
-        # The deal: 25 cells 75 ms apart; well over by 2.5 s.
+        # The deal: 25 cells 75 ms apart, over in 1.9 s; a loaded machine gets a few seconds more.
         time.sleep(2.5)
+        def all_dealt():
+            shot = d.screenshot()
+            done = all(crop(shot, client, cell_rect(k)).mean_abs_difference(blank_cells[k - 1]) > 2.0
+                       for k in range(1, 26))
+            return shot if done else None
+        try:
+            wait_until("the whole card dealt", all_dealt, 6, interval=0.5)
+        except Failure:
+            pass  # the cells that stayed blank are told below
+        self.alive()
         dealt = d.screenshot()
         dealt.crop(bx, by, bw, bh).save_png(os.path.join(self.out, "e2e-board-dealt.png"))
         cells = [crop(dealt, client, cell_rect(k)) for k in range(1, 26)]
@@ -209,10 +220,10 @@ class Run:
                        f"the {name} counter still shows what it showed before the game")
         distinct = {bytes(c.rgb) for c in cells}
         self.check(len(distinct) == 25, f"the dealt card shows only {len(distinct)} different cells of 25")
-        # The deal's ticks as heard: 25 sharp onsets within the deal's 1875 ms (and some slack
-        # for the sound's way out). The first tick cuts off the board music, which may hide its
+        # The deal's ticks as heard: 25 sharp onsets within the deal's 1875 ms and some slack
+        # for the click's and the sound's ways (the next cue comes 1 s after the deal). The first tick cuts off the board music, which may hide its
         # onset, so one may go unseen; more than 26 means sounds that do not belong there.
-        window = d.samples(deal_mark, deal_mark + int(d.RATE * (DEAL_MS + 400) / 1000))
+        window = d.samples(deal_mark, deal_mark + int(d.RATE * (DEAL_MS + DEAL_SLACK_MS) / 1000))
         ticks = onsets(window, d.RATE)
         self.step(f"card dealt: 25 different cells; {len(ticks)} ticks heard")
         self.check(24 <= len(ticks) <= 26, f"{len(ticks)} ticks of the deal were heard, not 25")
@@ -220,7 +231,16 @@ class Run:
         # The spin button turns the reels.
         reels_before = [crop(dealt, client, reel_rect(n)) for n in range(1, 6)]
         d.click(*centre(client, LABELSPIN))
+        # The reels turn up one a second; by 3 s a few show what they landed on.
         time.sleep(3.0)
+        def turned():
+            shot = d.screenshot()
+            return shot if any(crop(shot, client, reel_rect(n)).mean_abs_difference(reels_before[n - 1]) > 2.0
+                               for n in range(1, 6)) else None
+        try:
+            wait_until("a reel to turn", turned, 5, interval=0.5)
+        except Failure:
+            pass  # told below
         self.alive()
         spun = d.screenshot()
         # The board in play, for the README: a dealt card and turned reels.
