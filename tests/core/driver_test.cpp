@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"malformed number", "", "wait 1x"},
                       BadLine{"missing number", "", "wait"},
                       BadLine{"negative wait", "", "wait -5"},
+                      BadLine{"wait past the end of time", "wait 10", "wait 9223372036854775800"},
                       BadLine{"malformed seed", "", "rng seed -3"},
                       BadLine{"malformed real", "", "rng queue 0.5 half"},
                       BadLine{"real of one", "", "rng queue 0.5 1"},

@@ -1,6 +1,7 @@
 #include "tools/driver/session.h"
 
 #include <charconv>
+#include <limits>
 #include <random>
 #include <set>
 #include <sstream>
@@ -126,6 +127,8 @@ std::optional<std::string> Session::execute(const std::string& raw, std::ostream
     if (cmd == "wait") {
         std::int64_t ms = 0;
         if (w.size() != 2 || !number(w[1], ms) || ms < 0) return "wait needs a number of milliseconds";
+        if (ms > std::numeric_limits<std::int64_t>::max() - p.scheduler.now())
+            return "wait " + w[1] + " goes past the end of time";
         p.scheduler.advance(ms);
         return std::nullopt;
     }
