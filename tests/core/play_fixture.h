@@ -112,6 +112,24 @@ protected:
         return false;
     }
 
+    // Settles like settle(), noting each line whose award starts, in order: the line check
+    // hands a line over by setting lineHit with a fresh first frame.
+    std::vector<int> linesAwardedUntilRest()
+    {
+        std::vector<int> lines;
+        const std::int64_t limit = program().scheduler.now() + 600000;
+        while (busy()) {
+            const int before = s().lineHit;
+            if (!program().scheduler.runNext(limit)) {
+                ADD_FAILURE() << "play never comes to rest";
+                break;
+            }
+            if (on(BoardTimer::Timer6) && s().awardFrame == 1 && s().lineHit > 0 && s().lineHit != before)
+                lines.push_back(s().lineHit);
+        }
+        return lines;
+    }
+
     // Marks cells daubed without a click: the state a card reaches after earlier daubs.
     void daubed(std::initializer_list<int> cells)
     {

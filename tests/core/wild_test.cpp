@@ -130,15 +130,7 @@ TEST_P(WhiteWildDuringAnAward, IsTakenAndItsLineCheckCutsIn)
     run("click Form1 Picture28");
     click(c.wildCell);
     EXPECT_EQ(s().cardNum[Form1::cardIndex(c.wildCell)], 0) << "the wild daubs during the award";
-    std::vector<int> found;
-    const std::int64_t limit = program().scheduler.now() + 60000;
-    while (busy()) {
-        const int before = s().lineHit;
-        ASSERT_TRUE(program().scheduler.runNext(limit));
-        if (on(BoardTimer::Timer6) && s().awardFrame == 1 && s().lineHit > 0 && s().lineHit != before)
-            found.push_back(s().lineHit);
-    }
-    EXPECT_EQ(found, c.linesPaid);
+    EXPECT_EQ(linesAwardedUntilRest(), c.linesPaid);
     EXPECT_EQ(counter(Counter::stotal), c.stotal);
     EXPECT_EQ(s().linesLeft, 12 - 1 - static_cast<int>(c.linesPaid.size()));
 }
