@@ -97,16 +97,22 @@ class Run:
         return True
 
     def current_player(self):
-        """The first line of the player list the game keeps beside its binary, or None."""
-        try:
-            with open(os.path.join(self.folder, "List"), encoding="latin-1") as f:
-                return f.readline().rstrip("\r\n")
-        except OSError:
-            return None
+        """The first line of the player list, or None. The game keeps it beside its binary or,
+        run from anywhere but its build folder, in the user's data folder (here the run's own)."""
+        places = [os.path.join(self.folder, "List")]
+        for root, _, files in os.walk(self.d.env["XDG_DATA_HOME"]):
+            places += [os.path.join(root, "List")] if "List" in files else []
+        for path in places:
+            try:
+                with open(path, encoding="latin-1") as f:
+                    return f.readline().rstrip("\r\n")
+            except OSError:
+                continue
+        return None
 
     def launch(self):
-        # The game keeps its player list and scores beside its binary when it is not installed:
-        # a copy in the run's own folder keeps the build folder as it was.
+        # A copy of the binary in the run's own folder: whatever the game writes stays out of
+        # the build folder.
         folder = self.folder = os.path.join(self.d.dir, "game")
         os.makedirs(folder, exist_ok=True)
         binary = os.path.join(folder, "corvallo")
