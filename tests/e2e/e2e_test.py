@@ -226,13 +226,15 @@ class Run:
                        f"the {name} counter still shows what it showed before the game")
         distinct = {bytes(c.rgb) for c in cells}
         self.check(len(distinct) == 25, f"the dealt card shows only {len(distinct)} different cells of 25")
-        # The deal's ticks as heard: 25 sharp onsets within the deal's 1875 ms and some slack
-        # for the click's and the sound's ways (the next cue comes 1 s after the deal). The first tick cuts off the board music, which may hide its
-        # onset, so one may go unseen; more than 26 means sounds that do not belong there.
+        # The deal's ticks as heard, within the deal's 1875 ms and some slack for the click's
+        # and the sound's ways (the next cue comes 1 s after the deal): 25 ticks, of which the
+        # last is stopped in the very tick it starts, as the deal ends; so 24 or 25 sharp
+        # onsets, or one more if a note of the board music just before the first is taken
+        # for one.
         window = d.samples(deal_mark, deal_mark + int(d.RATE * (DEAL_MS + DEAL_SLACK_MS) / 1000))
         ticks = onsets(window, d.RATE)
         self.step(f"card dealt: 25 different cells; {len(ticks)} ticks heard")
-        self.check(24 <= len(ticks) <= 26, f"{len(ticks)} ticks of the deal were heard, not 25")
+        self.check(24 <= len(ticks) <= 26, f"{len(ticks)} ticks of the deal were heard, not 24 or 25")
 
         # The spin button turns the reels.
         reels_before = [crop(dealt, client, reel_rect(n)) for n in range(1, 6)]

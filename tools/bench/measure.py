@@ -262,7 +262,7 @@ def main():
     print(fmt_idle("minimal window", minimal_idle))
     print(fmt_idle("board before a game, its music over (no game timer on)", board_idle))
     print(fmt_idle("board in play after the deal, no spin", play_idle))
-    print(f"Deal ticks heard: {len(ticks)} of {TICKS}")
+    print(f"Deal ticks heard: {len(ticks)} of {TICKS} (the last is stopped as it starts, when the deal ends)")
     if len(ticks) >= 2:
         ms = [(b - a) * 1000 / d.RATE for a, b in zip(ticks, ticks[1:])]
         med = statistics.median(ms)
