@@ -80,6 +80,8 @@ struct Breakage {
     const char* reported;  // a part of the message, or "" for a sound board
 };
 
+void PrintTo(const Breakage& c, std::ostream* os) { *os << c.name; }
+
 class BotChecks : public DriverTest, public ::testing::WithParamInterface<Breakage> {};
 
 TEST_P(BotChecks, ReportEachBrokenInvariant)
@@ -139,6 +141,8 @@ struct SummaryCase {
     double mean, median, p10, p90;
     std::int32_t max;
 };
+
+void PrintTo(const SummaryCase& c, std::ostream* os) { *os << c.totals.size() << " totals"; }
 
 class BotSummaryTable : public ::testing::TestWithParam<SummaryCase> {};
 

@@ -23,6 +23,8 @@ struct DaubCase {
     PictureKey reelAfter;
 };
 
+void PrintTo(const DaubCase& c, std::ostream* os) { *os << c.name; }
+
 class DaubTable : public PlayTest, public ::testing::WithParamInterface<DaubCase> {};
 
 TEST_P(DaubTable, TheReelUnderTheColumnDecides)
@@ -148,6 +150,8 @@ struct BonusCase {
     Reels reels;
     std::vector<int> spinAfterEachDaub;
 };
+
+void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name; }
 
 class SpinBonus : public PlayTest, public ::testing::WithParamInterface<BonusCase> {};
 

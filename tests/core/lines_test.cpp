@@ -26,6 +26,8 @@ struct LineCase {
     std::vector<int> lines;  // awarded, in order
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<LineCase> lineCases()
 {
     std::vector<LineCase> cases;
@@ -77,6 +79,8 @@ struct PayCase {
     int bonusSheet;
     int daubPay, linePay;
 };
+
+void PrintTo(const PayCase& c, std::ostream* os) { *os << (c.bonusSheet ? "bonus sheet" : "ordinary sheet"); }
 
 class LinePay : public PlayTest, public ::testing::WithParamInterface<PayCase> {};
 
@@ -160,6 +164,8 @@ TEST_F(LinesTest, TheTwelfthLineHandsOverToTheTreasureBonus)
 struct TreasureCase {
     int spinsLeft, bonusSheet, bonus;
 };
+
+void PrintTo(const TreasureCase& c, std::ostream* os) { *os << c.spinsLeft << " spins left" << (c.bonusSheet ? " on a bonus sheet" : ""); }
 
 class TreasureBonus : public PlayTest, public ::testing::WithParamInterface<TreasureCase> {};
 

@@ -104,6 +104,8 @@ struct NextSheetCase {
     bool deals;
 };
 
+void PrintTo(const NextSheetCase& c, std::ostream* os) { *os << c.name; }
+
 class CentreCell : public PlayTest, public ::testing::WithParamInterface<NextSheetCase> {};
 
 TEST_P(CentreCell, DealsTheNextSheetOnlyWhenItsConditionsHold)
@@ -138,6 +140,8 @@ struct EndCase {
     int raisingClick;  // the cell whose click raises the ship, or 0
     int totalAtRaise, total;
 };
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class GameOver : public PlayTest, public ::testing::WithParamInterface<EndCase> {};
 
@@ -227,6 +231,8 @@ struct TenthCase {
     int tenth;
     int ship;
 };
+
+void PrintTo(const TenthCase& c, std::ostream* os) { *os << "tenth score " << c.tenth; }
 
 class TenthScore : public PlayTest, public ::testing::WithParamInterface<TenthCase> {};
 

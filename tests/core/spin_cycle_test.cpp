@@ -22,6 +22,8 @@ struct RevealCase {
     std::vector<int> cues;        // started by the reveal, in order
 };
 
+void PrintTo(const RevealCase& c, std::ostream* os) { *os << c.name; }
+
 class RevealEffects : public PlayTest, public ::testing::WithParamInterface<RevealCase> {};
 
 TEST_P(RevealEffects, EachSymbolActsAsItIsShown)
@@ -139,6 +141,8 @@ struct SpinCase {
     Moment moment;
     bool refused;
 };
+
+void PrintTo(const SpinCase& c, std::ostream* os) { *os << c.name; }
 
 class SpinButton : public PlayTest, public ::testing::WithParamInterface<SpinCase> {};
 

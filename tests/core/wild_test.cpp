@@ -51,6 +51,8 @@ struct SelectCase {
     bool selects;
 };
 
+void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.name; }
+
 class SelectWhiteWild : public PlayTest, public ::testing::WithParamInterface<SelectCase> {};
 
 TEST_P(SelectWhiteWild, OnlyAnUnlockedUnselectedWhiteWild)
@@ -113,6 +115,8 @@ struct DuringAwardCase {
     std::vector<int> linesPaid;
     int stotal;
 };
+
+void PrintTo(const DuringAwardCase& c, std::ostream* os) { *os << c.name; }
 
 class WhiteWildDuringAnAward : public PlayTest, public ::testing::WithParamInterface<DuringAwardCase> {};
 
@@ -229,6 +233,8 @@ struct RearmCase {
     int spentAfterFrame;
     bool servesAfterTheTurn;
 };
+
+void PrintTo(const RearmCase& c, std::ostream* os) { *os << "spent after frame " << c.spentAfterFrame; }
 
 class BlueWildRearm : public PlayTest, public ::testing::WithParamInterface<RearmCase> {};
 
