@@ -68,8 +68,11 @@ TEST(BotTest, TheSameSeedPlaysTheSameGames)
         std::ostringstream out;
         ASSERT_FALSE(session.execute("rng seed 42", out));
         ASSERT_FALSE(session.execute("bot 2", out));
-        if (run == 0) first = out.str();
-        else EXPECT_EQ(out.str(), first);
+        if (run == 0) {
+            first = out.str();
+        } else {
+            EXPECT_EQ(out.str(), first);
+        }
     }
 }
 

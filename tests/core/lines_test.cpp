@@ -121,7 +121,9 @@ TEST_F(LinesTest, TheAwardTumblesTheLinesChestsAndLeavesThemOpen)
         for (int K : {1, 2, 3, 4, 5})
             EXPECT_EQ(cellPicture(K), PictureKey(frames[(f - 1) % 4])) << "frame " << f << ", Picture" << K;
         EXPECT_EQ(cellPicture(6), PictureKey(2)) << "line 6 waits its turn";
-        if (f < 12) EXPECT_EQ(s().linesLeft, 12) << "lowered only at the award's end";
+        if (f < 12) {
+            EXPECT_EQ(s().linesLeft, 12) << "lowered only at the award's end";
+        }
     }
     EXPECT_EQ(s().linesLeft, 11);
     EXPECT_FALSE(on(BoardTimer::Timer6));
@@ -187,7 +189,9 @@ TEST_P(TreasureBonus, PaysBySpinsLeftAndGivesFiveMore)
     EXPECT_EQ(s().linesLeft, 0);
     EXPECT_EQ(cellPicture(13), PictureKey("SHIP1"));
     for (int K = 1; K <= 25; ++K)
-        if (K != 13) EXPECT_EQ(cellPicture(K), PictureKey("CHESTD")) << "Picture" << K;
+        if (K != 13) {
+            EXPECT_EQ(cellPicture(K), PictureKey("CHESTD")) << "Picture" << K;
+        }
     EXPECT_FALSE(form1().labelspin().enabled);
     const auto heard = cues();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), 108), 1);
