@@ -51,13 +51,12 @@ void QtSoundOutput::play(int, std::span<const std::uint8_t> wavImage)
     const std::optional<WavImage> wav = readWav(wavImage);
     if (!wav) return;
 
-    if (!sink_ || sinkFormat_ != wav->format) {
-        sink_.reset();
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull() || !device.isFormatSupported(wav->format)) return;
-        sink_ = std::make_unique<QAudioSink>(device, wav->format);
-        sinkFormat_ = wav->format;
-    }
+    // A fresh sink for every cue: restarting one sink over and over falls silent after a few
+    // starts on PulseAudio, which would lose most of the deal's 25 ticks.
+    sink_.reset();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !device.isFormatSupported(wav->format)) return;
+    sink_ = std::make_unique<QAudioSink>(device, wav->format);
     pcm_ = QByteArray(reinterpret_cast<const char*>(wav->pcm.data()), static_cast<qsizetype>(wav->pcm.size()));
     buffer_.setData(pcm_);
     buffer_.open(QIODevice::ReadOnly);

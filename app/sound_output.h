@@ -32,10 +32,7 @@ public:
     void stop() override;
 
 private:
-    // The sink is kept while cues keep the same format: the deal restarts one cue every 75 ms
-    // and a fresh sink per start would cost a stream set-up each time.
     std::unique_ptr<QAudioSink> sink_;
-    QAudioFormat sinkFormat_;
     QByteArray pcm_;  // our own copy: the game's buffer may be replaced while this plays
     QBuffer buffer_;
 };

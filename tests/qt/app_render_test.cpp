@@ -67,6 +67,7 @@ TEST(AppRender, TheBoardRepaintsOnlyWhatTheGameChanged)
 
 TEST(AppRender, APictureFromTheDenseSetPaintsAtItsOrdinarySize)
 {
+    ensureApplication();
     for (const PictureKey& key : {PictureKey(7), PictureKey(107), PictureKey("MAP"), PictureKey("WILDWHITE")}) {
         SCOPED_TRACE(key.text());
         const BitmapEntry& entry = *findBitmap(key);
