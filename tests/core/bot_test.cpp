@@ -1,11 +1,12 @@
 // The driver's bot: whole games through the windows, one result line a game and a summary,
 // scores saved to Data, and a checker that catches every broken invariant it is meant to.
-#include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/driver_binary.h"
 #include "core/driver_fixture.h"
 #include "core/temp_dir.h"
 #include "tools/driver/bot.h"
@@ -15,14 +16,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::vector<std::string> outputLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 TEST(BotTest, PlaysWholeGamesAndSavesTheirScores)
 {
     Session session;
@@ -30,7 +23,7 @@ TEST(BotTest, PlaysWholeGamesAndSavesTheirScores)
     ASSERT_FALSE(session.execute("rng seed 7", out));
     ASSERT_FALSE(session.execute("bot 3", out));
     ASSERT_EQ(session.botViolation(), "");
-    const auto lines = outputLines(out.str());
+    const auto lines = linesOf(out.str());
     ASSERT_EQ(lines.size(), 4u) << out.str();
     std::vector<int> totals;
     for (int g = 1; g <= 3; ++g) {
@@ -168,27 +161,13 @@ INSTANTIATE_TEST_SUITE_P(Bot, BotSummaryTable,
 
 // Through the real binary: a violation stops the script with status 1 and a message that says
 // which game broke what; a bad count is a bad line.
-class BotBinaryTest : public ::testing::Test {
-protected:
-    int runDriver(const std::string& script)
-    {
-        writeBytes(dir / "script", script);
-        const std::string cmd = std::string("'") + CORVALLO_DRIVER + "' '" + (dir / "script").string() + "' > '" +
-                                (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
-        const int status = std::system(cmd.c_str());
-        out = readBytes(dir / "out");
-        err = readBytes(dir / "err");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    TempDir dir;
-    std::string out, err;
-};
+using BotBinaryTest = DriverBinaryTest;
 
 TEST_F(BotBinaryTest, PrintsAGameALineAndASummary)
 {
     EXPECT_EQ(runDriver("bot 2\n"), 0) << err;
     EXPECT_EQ(err, "");
-    const auto lines = outputLines(out);
+    const auto lines = linesOf(out);
     ASSERT_EQ(lines.size(), 3u) << out;
     for (const char* key : {"games", "mean", "median", "max", "p10", "p90"})
         EXPECT_TRUE(Json::parse(lines[2]).contains(key)) << key;

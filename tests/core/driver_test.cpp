@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/driver_binary.h"
 #include "core/driver_fixture.h"
 #include "core/temp_dir.h"
 
@@ -14,14 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Json = nlohmann::json;
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
 
 std::set<std::string> keysOf(const Json& object)
 {
@@ -119,24 +112,6 @@ TEST(DriverScriptTest, TheProgramFolderIsATemporaryOneUnlessNamed)
 }
 
 // The real binary: status, standard output for dumps only, messages on standard error.
-class DriverBinaryTest : public ::testing::Test {
-protected:
-    int runDriver(const std::string& script, bool fromStdin = false)
-    {
-        writeBytes(dir / "script", script);
-        const std::string driver = CORVALLO_DRIVER;
-        const std::string input = fromStdin ? " - < '" + (dir / "script").string() + "'" : " '" + (dir / "script").string() + "'";
-        const std::string cmd = "'" + driver + "'" + input + " > '" + (dir / "out").string() + "' 2> '" +
-                                (dir / "err").string() + "'";
-        const int status = std::system(cmd.c_str());
-        out = readBytes(dir / "out");
-        err = readBytes(dir / "err");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    TempDir dir;
-    std::string out, err;
-};
-
 TEST_F(DriverBinaryTest, AGoodScriptExitsZeroAndOnlyDumpsWrite)
 {
     for (bool fromStdin : {false, true}) {

@@ -9,7 +9,28 @@
 namespace corvallo::testing {
 namespace {
 
-using LinesTest = PlayTest;
+class LinesTest : public PlayTest {
+protected:
+    // A shown roll of five blue wilds: every column can be daubed once.
+    void blueRoll(int bonusSheet = 0)
+    {
+        deal({BLUE, BLUE, BLUE, BLUE, BLUE});
+        reveal();
+        s().bonusSheet = bonusSheet;
+    }
+    // Every cell but Picture1 daubed, then Picture1: all twelve lines at once.
+    void completeAtPicture1()
+    {
+        for (int K = 2; K <= 25; ++K) s().cardNum[Form1::cardIndex(K)] = 0;
+        click(1);
+    }
+    // Runs on to the moment the twelfth award hands over to the treasure bonus.
+    void untilTheTreasureBonus()
+    {
+        const std::int64_t limit = program().scheduler.now() + 60000;
+        while (!on(BoardTimer::Timer8)) ASSERT_TRUE(program().scheduler.runNext(limit));
+    }
+};
 
 // The cells of line n (1..12) as cell numbers K.
 std::vector<int> lineCells(int n)
@@ -47,13 +68,12 @@ std::vector<LineCase> lineCases()
     return cases;
 }
 
-class LineOrder : public PlayTest, public ::testing::WithParamInterface<LineCase> {};
+class LineOrder : public LinesTest, public ::testing::WithParamInterface<LineCase> {};
 
 TEST_P(LineOrder, EveryCompletedLineIsPaidOnceInAscendingOrder)
 {
     const LineCase& c = GetParam();
-    deal({BLUE, BLUE, BLUE, BLUE, BLUE});
-    reveal();
+    blueRoll();
     for (int K : c.daubedBefore) s().cardNum[Form1::cardIndex(K)] = 0;
     cues();
     click(c.clicked);
@@ -82,14 +102,12 @@ struct PayCase {
 
 void PrintTo(const PayCase& c, std::ostream* os) { *os << (c.bonusSheet ? "bonus sheet" : "ordinary sheet"); }
 
-class LinePay : public PlayTest, public ::testing::WithParamInterface<PayCase> {};
+class LinePay : public LinesTest, public ::testing::WithParamInterface<PayCase> {};
 
 TEST_P(LinePay, DependsOnlyOnTheSheet)
 {
     const PayCase& c = GetParam();
-    deal({BLUE, BLUE, BLUE, BLUE, BLUE});
-    reveal();
-    s().bonusSheet = c.bonusSheet;
+    blueRoll(c.bonusSheet);
     daubed({2, 3, 4, 5, 6, 11, 16, 21});
     click(1);  // lines 1 and 6
     run("wait 50");
@@ -106,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LinePay, ::testing::Values(PayCase{0, 200, 1000}
 // a cell on two paid lines tumbles in both awards; a daubed cell on no paid line keeps its chest.
 TEST_F(LinesTest, TheAwardTumblesTheLinesChestsAndLeavesThemOpen)
 {
-    deal({BLUE, BLUE, BLUE, BLUE, BLUE});
-    reveal();
+    blueRoll();
     click(7);  // a daub on no line that gets paid
     settle();
     daubed({2, 3, 4, 5, 6, 11, 16, 21});
@@ -141,12 +158,9 @@ TEST_F(LinesTest, TheAwardTumblesTheLinesChestsAndLeavesThemOpen)
 // starts finds nothing.
 TEST_F(LinesTest, TheTwelfthLineHandsOverToTheTreasureBonus)
 {
-    deal({BLUE, BLUE, BLUE, BLUE, BLUE});
-    reveal();
-    for (int K = 2; K <= 25; ++K) s().cardNum[Form1::cardIndex(K)] = 0;
-    click(1);
-    const std::int64_t limit = program().scheduler.now() + 60000;
-    while (!on(BoardTimer::Timer8)) ASSERT_TRUE(program().scheduler.runNext(limit));
+    blueRoll();
+    completeAtPicture1();
+    untilTheTreasureBonus();
     EXPECT_EQ(s().linesLeft, 100);
     EXPECT_EQ(s().awardPhase, 0);
     EXPECT_EQ(s().awardFrame, 1);
@@ -169,16 +183,13 @@ struct TreasureCase {
 
 void PrintTo(const TreasureCase& c, std::ostream* os) { *os << c.spinsLeft << " spins left" << (c.bonusSheet ? " on a bonus sheet" : ""); }
 
-class TreasureBonus : public PlayTest, public ::testing::WithParamInterface<TreasureCase> {};
+class TreasureBonus : public LinesTest, public ::testing::WithParamInterface<TreasureCase> {};
 
 TEST_P(TreasureBonus, PaysBySpinsLeftAndGivesFiveMore)
 {
     const TreasureCase& c = GetParam();
-    deal({BLUE, BLUE, BLUE, BLUE, BLUE});
-    reveal();
-    s().bonusSheet = c.bonusSheet;
-    for (int K = 2; K <= 25; ++K) s().cardNum[Form1::cardIndex(K)] = 0;
-    click(1);
+    blueRoll(c.bonusSheet);
+    completeAtPicture1();
     setCounter(Counter::spin, c.spinsLeft);
     const int lines = c.bonusSheet ? 12 * 2000 : 12 * 1000;
     const int daub = c.bonusSheet ? 250 : 200;
@@ -206,12 +217,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, TreasureBonus,
 // ticks 75 ms apart; it pays in the last.
 TEST_F(LinesTest, TheTreasureBonusRunsTwentyFiveTicks)
 {
-    deal({BLUE, BLUE, BLUE, BLUE, BLUE});
-    reveal();
-    for (int K = 2; K <= 25; ++K) s().cardNum[Form1::cardIndex(K)] = 0;
-    click(1);
-    const std::int64_t limit = program().scheduler.now() + 60000;
-    while (!on(BoardTimer::Timer8)) ASSERT_TRUE(program().scheduler.runNext(limit));
+    blueRoll();
+    completeAtPicture1();
+    untilTheTreasureBonus();
     cues();
     const int stotal = counter(Counter::stotal);
     run("wait 999");

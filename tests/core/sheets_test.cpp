@@ -36,6 +36,18 @@ protected:
             }
         }
     }
+
+    // A game down to its last spin: Picture1 daubed, one spin left, then the spin that uses it
+    // up, rolling `reels`, which the last-spin check judges.
+    void lastSpin(const Reels& reels)
+    {
+        deal({1, 16, 31, 46, 61});
+        reveal();
+        click(1);
+        settle();
+        setCounter(Counter::spin, 1);
+        respin(reels);
+    }
 };
 
 TEST_F(SheetTest, ACompleteCardContinuesOnABonusSheet)
@@ -143,17 +155,12 @@ struct EndCase {
 
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
-class GameOver : public PlayTest, public ::testing::WithParamInterface<EndCase> {};
+class GameOver : public SheetTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(GameOver, TheShipEndsTheGame)
 {
     const EndCase& c = GetParam();
-    deal({1, 16, 31, 46, 61});
-    reveal();
-    click(1);
-    settle();
-    setCounter(Counter::spin, 1);
-    respin(c.lastRoll);  // a used roll: its spin is charged, and none is left
+    lastSpin(c.lastRoll);
     EXPECT_EQ(counter(Counter::spin), 0);
     EXPECT_EQ(s().Ship, c.shipAfterCheck);
     EXPECT_EQ(s().shipDue, c.shipDueAfterCheck);
@@ -207,12 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
 // With only the ship due, the spin button still works and the next check decides afresh.
 TEST_F(SheetTest, ADueShipWaitsWhileThePlayerSpins)
 {
-    deal({1, 16, 31, 46, 61});
-    reveal();
-    click(1);
-    settle();
-    setCounter(Counter::spin, 1);
-    respin({2, 17, 40, 55, 70});
+    lastSpin({2, 17, 40, 55, 70});
     ASSERT_EQ(s().shipDue, 1);
     reveal();
     respin({2, 17, 32, 55, 70});  // free at 0 spins; three columns daubable: play goes on
@@ -234,17 +236,12 @@ struct TenthCase {
 
 void PrintTo(const TenthCase& c, std::ostream* os) { *os << "tenth score " << c.tenth; }
 
-class TenthScore : public PlayTest, public ::testing::WithParamInterface<TenthCase> {};
+class TenthScore : public SheetTest, public ::testing::WithParamInterface<TenthCase> {};
 
 TEST_P(TenthScore, MustBeBeaten)
 {
     const TenthCase& c = GetParam();
-    deal({1, 16, 31, 46, 61});
-    reveal();
-    click(1);
-    settle();
-    setCounter(Counter::spin, 1);
-    respin({BLUE, 17, 40, 55, 70});
+    lastSpin({BLUE, 17, 40, 55, 70});
     reveal();
     run("wait 1");
     ASSERT_EQ(s().playerTotal, 200);
