@@ -129,7 +129,7 @@ TEST(BotTest, FilesOfTheWrongLengthAreReported)
     EXPECT_EQ(*data, "Data has 29 lines, not 30");
     writeBytes(dir / "Data", crlfLines(emptyData()));
     writeBytes(dir / "List", crlfLines(std::vector<std::string>(8, "0")) + "0");
-    EXPECT_TRUE(bot.checkFiles()) << "a last line without its end";
+    EXPECT_EQ(bot.checkFiles(), "List ends in a line without its end");
 }
 
 struct SummaryCase {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -85,9 +84,10 @@ std::optional<std::string> lineCount(const std::filesystem::path& file, int line
     std::ifstream in(file, std::ios::binary);
     if (!in) return file.filename().string() + " cannot be read";
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string name = file.filename().string();
+    if (!text.empty() && text.back() != '\n') return name + " ends in a line without its end";
     const auto ends = std::count(text.begin(), text.end(), '\n');
-    if (ends != lines || (!text.empty() && text.back() != '\n'))
-        return file.filename().string() + " has " + std::to_string(ends) + " lines, not " + std::to_string(lines);
+    if (ends != lines) return name + " has " + std::to_string(ends) + " lines, not " + std::to_string(lines);
     return std::nullopt;
 }
 
@@ -342,6 +342,7 @@ std::optional<BotGame> Bot::playGame()
         p_.click("Form2", "Label1");
         if (!checked(nullptr)) return std::nullopt;
         if (auto e = checkFiles(true, false)) return failed(*e);
+        if (s.Ship != kEntrySaved) return failed("the continue link did not save the entry");
     }
     return BotGame{s.playerTotal, static_cast<int>(b.value(Counter::sheet)), spins_};
 }
@@ -359,14 +360,13 @@ bool runBot(Program& program, int games, std::ostream& out, std::string& violati
             return false;
         }
         totals.push_back(game->total);
-        out << Json{{"game", g}, {"total", game->total}, {"sheets", game->sheets}, {"spins", game->spins}}.dump()
-            << '\n';
+        const Json line{{"game", g}, {"total", game->total}, {"sheets", game->sheets}, {"spins", game->spins}};
+        out << line.dump() << '\n';
     }
     const BotSummary s = summarise(std::move(totals));
-    out << Json{{"games", s.games}, {"mean", s.mean},     {"median", s.median},
-                {"max", s.max},     {"p10", s.p10},       {"p90", s.p90}}
-               .dump()
-        << '\n';
+    const Json summary{{"games", s.games}, {"mean", s.mean}, {"median", s.median},
+                       {"max", s.max},     {"p10", s.p10},   {"p90", s.p90}};
+    out << summary.dump() << '\n';
     return true;
 }
 

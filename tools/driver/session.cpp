@@ -214,6 +214,7 @@ std::optional<std::string> Session::execute(const std::string& raw, std::ostream
     if (cmd == "bot") {
         int games = 0;
         if (w.size() != 2 || !number(w[1], games) || games < 1) return "bot needs a number of games, 1 or more";
+        botViolation_.clear();
         if (live) runBot(p, games, out, botViolation_);
         return std::nullopt;
     }
