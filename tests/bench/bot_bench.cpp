@@ -1,7 +1,8 @@
-// Whole games per second of the headless core: the bot plays each game through the windows,
-// from "New Game" to the ship click and the saved score, with every invariant checked after
-// every event, exactly as `corvallo-driver` runs `bot GAMES`. Only the sound is left out: it
-// is recorded nowhere, so memory stays flat however many games run.
+// Whole games per second of the headless core on one core: the bot plays each game through
+// the windows, from "New Game" to the ship click and the saved score, with every invariant
+// checked after every event, exactly as `corvallo-driver` runs `bot GAMES`; then the same
+// without the checks. Only the sound is left out: it is recorded nowhere, so memory stays flat
+// however many games run. The games' files live in a fresh folder of TMPDIR.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -35,7 +36,7 @@ struct ScratchDir {
     std::filesystem::path path;
 };
 
-void WholeGames(benchmark::State& state)
+void WholeGames(benchmark::State& state, bool checkEveryEvent)
 {
     ScratchDir dir;
     Silence sound;
@@ -45,6 +46,7 @@ void WholeGames(benchmark::State& state)
     Program program(Platform{sound, driverCues(), clock, calendar, end}, dir.path);
     clock.clock = &program.scheduler;
     Bot bot(program);
+    bot.checkEveryEvent = checkEveryEvent;
     for (auto _ : state) {
         const auto game = bot.playGame();
         if (!game) {
@@ -55,7 +57,9 @@ void WholeGames(benchmark::State& state)
     }
     state.counters["games/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(WholeGames)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(WholeGames, checked, true)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// The same games with the invariants left unchecked: what the game itself costs.
+BENCHMARK_CAPTURE(WholeGames, unchecked, false)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace corvallo

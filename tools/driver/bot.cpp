@@ -193,6 +193,7 @@ std::optional<std::string> Bot::checkFiles(bool data, bool list)
 bool Bot::checked(const char* event)
 {
     if (event) note(event);
+    if (!checkEveryEvent) return true;
     if (auto e = checkState()) return fail(*e);
     return true;
 }

@@ -40,6 +40,10 @@ public:
     std::optional<BotGame> playGame();
     const std::string& violation() const { return violation_; }
 
+    // Off, the bot still plays and still notices a game that does not answer, but skips the
+    // invariants after each event: the benchmark's measure of the game alone.
+    bool checkEveryEvent = true;
+
     // The invariants of the game at this moment; the first broken one, or nothing.
     std::optional<std::string> checkState();
     // Data has 30 lines and List 8, each ended: checked after each event that writes them.
