@@ -165,11 +165,20 @@ bool ScoreFiles::rewrite(const std::string& file, const std::vector<std::string>
 {
     const fs::path target = dir_ / file;
     const fs::path temp = dir_ / (file + ".new");
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
     std::error_code ec;
+    // A file that already holds exactly these lines is left alone: the same player starting
+    // game after game rewrites nothing.
+    if (fs::is_regular_file(target, ec) && fs::file_size(target, ec) == text.size()) {
+        std::ifstream in(target, std::ios::binary);
+        std::string current(text.size(), '\0');
+        if (in.read(current.data(), static_cast<std::streamsize>(current.size())) && current == text) return true;
+    }
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return false;
-        for (const auto& line : lines) out << line << "\r\n";
+        out << text;
         out.flush();
         if (!out) {
             out.close();
