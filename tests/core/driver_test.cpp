@@ -29,6 +29,8 @@ struct BadLine {
     const char* before;  // lines that come first and are fine
     const char* line;
 };
+// Test names show the case in words, not as bytes.
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.what; }
 
 class DriverErrors : public ::testing::TestWithParam<BadLine> {};
 

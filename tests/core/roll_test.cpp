@@ -209,6 +209,8 @@ struct CheckCase {
     int specialSeen;
     int Ship, shipDue;
 };
+// Test names show the case in words, not as bytes.
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
 
 class LastSpinCheckTest : public RollTest, public ::testing::WithParamInterface<CheckCase> {};
 

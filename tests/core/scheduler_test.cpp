@@ -51,6 +51,7 @@ struct TouchCase {
     void (*touch)(Timer&);
     std::int64_t firstTick;
 };
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.what; }
 
 class CountdownTouch : public SchedulerTest, public ::testing::WithParamInterface<TouchCase> {};
 
