@@ -72,6 +72,7 @@ public:
     Control& reel(int k) { return controls[25 + k - 1]; }
     Control& labelspin() { return *labelspin_; }
     static int cardIndex(int K) { return 5 * ((K - 1) % 5) + (K - 1) / 5; }
+    static int cellOf(int i) { return 5 * (i % 5) + i / 5 + 1; }  // card index -> cell K
     static int column(int K) { return (K - 1) % 5; }
 
     // Shared helpers.

@@ -58,7 +58,7 @@ void Form1::onTimer1()
 {
     const int s = state.seqStep;
     const int i = s - 1;  // card index: the deal runs column by column
-    const int K = 5 * (i % 5) + i / 5 + 1;
+    const int K = cellOf(i);
     state.scratchPic = state.cardNum[i];
     cell(K).picture = state.scratchPic;
     StartCue(101);

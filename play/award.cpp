@@ -16,7 +16,7 @@ void Form1::onTimer6()
     }
     if (state.lineHit >= 1 && state.lineHit <= 12) {
         const PictureKey& frame = chestFrame(state.awardFrame);
-        for (int i : lineTable()[state.lineHit - 1]) cell(5 * (i % 5) + i / 5 + 1).picture = frame;
+        for (int i : lineTable()[state.lineHit - 1]) cell(cellOf(i)).picture = frame;
     }
     state.awardFrame += 1;
     if (state.awardFrame != 13) return;

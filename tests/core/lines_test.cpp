@@ -36,7 +36,7 @@ protected:
 std::vector<int> lineCells(int n)
 {
     std::vector<int> cells;
-    for (int i : lineTable()[n - 1]) cells.push_back(5 * (i % 5) + i / 5 + 1);
+    for (int i : lineTable()[n - 1]) cells.push_back(Form1::cellOf(i));
     return cells;
 }
 

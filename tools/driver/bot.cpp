@@ -36,7 +36,6 @@ const std::string& cellName(int K)
     return names[K];
 }
 
-int cellOf(int i) { return 5 * (i % 5) + i / 5 + 1; }  // card index -> cell K
 
 // The lines through each card index.
 const std::array<std::vector<int>, 25>& linesThrough()
@@ -275,7 +274,7 @@ bool Bot::daubBest()
         }
     }
     if (best < 0) return false;
-    if (!clickCell(cellOf(best))) return false;
+    if (!clickCell(Form1::cellOf(best))) return false;
     if (s.cardNum[best] != 0) return fail("the reels allowed this daub, yet the cell was not daubed");
     return true;
 }
@@ -297,7 +296,7 @@ bool Bot::useWhiteWild()
     p_.click("Form1", cellName(25 + k));
     if (!checked(nullptr)) return false;
     if (s.whiteReel != k) return fail("the white wild was not selected");
-    if (!clickCell(cellOf(best))) return false;
+    if (!clickCell(Form1::cellOf(best))) return false;
     if (s.cardNum[best] != 0) return fail("the selected white wild did not daub the cell");
     return true;
 }
