@@ -29,42 +29,46 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<
 Desktop::Desktop(Program& program) : program_(program)
 {
     if (QScreen* screen = QGuiApplication::primaryScreen()) origin_ = screen->availableGeometry().topLeft();
-
-    // The board is a fixed-size framed window with a menu bar and no window buttons; the title
-    // screen and the four windows over the board are borderless tool windows, kept out of the
-    // task bar, and the four ride on the board so they stay above it without blocking it.
-    board_ = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                          Qt::MSWindowsFixedSizeDialogHint);
     std::array<Window*, 6> windows = program_.windows();
-    for (std::size_t i = 0; i < windows.size(); ++i) {
-        Window* w = windows[i];
-        const std::vector<PrintedText>* printed = w == &program_.scores() ? &program_.scores().printed : nullptr;
-        FormView* view = nullptr;
-        QWidget* widget = nullptr;
-        if (w == &program_.board()) {
-            view = new FormView(*w, *this, printed, board_);
-            board_->setCentralWidget(view);
-            board_->layout()->setSizeConstraint(QLayout::SetFixedSize);
-            buildMenus(*board_);
-            widget = board_;
-        } else {
-            QWidget* parent = w == &program_.splash() ? nullptr : board_;
-            view = new FormView(*w, *this, printed, parent);
-            view->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-            widget = view;
-        }
-        widget->setAttribute(Qt::WA_QuitOnClose, false);
-        widget->installEventFilter(this);
-        tops_[i] = {w, widget, view, {}};
-    }
+    for (std::size_t i = 0; i < windows.size(); ++i) tops_[i].model = windows[i];
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &Desktop::focusWindowChanged);
+}
+
+// A window's widgets are built when the game first loads it, so the title screen's first frame
+// does not wait for the board and the windows over it.
+//
+// The board is a fixed-size framed window with a menu bar and no window buttons; the title
+// screen and the four windows over the board are borderless tool windows, kept out of the task
+// bar, and the four ride on the board so they stay above it without blocking it.
+Desktop::Top& Desktop::built(Top& t)
+{
+    if (t.widget) return t;
+    Window* w = t.model;
+    const std::vector<PrintedText>* printed = w == &program_.scores() ? &program_.scores().printed : nullptr;
+    if (w == &program_.board()) {
+        board_ = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                              Qt::MSWindowsFixedSizeDialogHint);
+        t.view = new FormView(*w, *this, printed, board_);
+        board_->setCentralWidget(t.view);
+        board_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        buildMenus(*board_);
+        t.widget = board_;
+    } else {
+        QWidget* parent = w == &program_.splash() ? nullptr : built(tops_[1]).widget;
+        t.view = new FormView(*w, *this, printed, parent);
+        t.view->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        t.widget = t.view;
+    }
+    t.widget->setAttribute(Qt::WA_QuitOnClose, false);
+    t.widget->installEventFilter(this);
+    return t;
 }
 
 Desktop::~Desktop()
 {
     disconnect(qApp, nullptr, this, nullptr);
     for (Top& t : tops_)
-        if (t.widget != board_ && t.widget->parent() == nullptr) delete t.widget;
+        if (t.widget && t.widget != board_ && t.widget->parent() == nullptr) delete t.widget;
     delete board_;
 }
 
@@ -131,7 +135,7 @@ void Desktop::input(F&& handle)
 void Desktop::noteBoardMoved()
 {
     Top& t = tops_[1];
-    if (!board_->isVisible() || !t.everPlaced || board_->pos() == t.placed) return;
+    if (!board_ || !board_->isVisible() || !t.everPlaced || board_->pos() == t.placed) return;
     t.placed = board_->pos();
     t.model->left = (t.placed.x() - origin_.x()) * kTwipsPerPixel;
     t.model->top = (t.placed.y() - origin_.y()) * kTwipsPerPixel;
@@ -144,7 +148,7 @@ void Desktop::refresh()
     for (Top& t : tops_) {
         Window& w = *t.model;
         if (!w.loaded) continue;
-        t.view->sync();
+        built(t).view->sync();
         if (w.caption && t.widget->windowTitle() != qs(*w.caption)) t.widget->setWindowTitle(qs(*w.caption));
         const QPoint at = onScreen(w.left, w.top);
         if (!t.everPlaced || at != t.placed) {
@@ -153,15 +157,15 @@ void Desktop::refresh()
             t.everPlaced = true;
         }
     }
-    if (program_.board().icon != icon_) {
+    if (board_ && program_.board().icon != icon_) {
         icon_ = program_.board().icon;
         board_->setWindowIcon(windowIcon(icon_));
     }
     // Hide first, then show, so the windows that stay never lose their place in front.
     for (Top& t : tops_)
-        if (!t.model->open && t.widget->isVisible()) t.widget->hide();
+        if (t.widget && !t.model->open && t.widget->isVisible()) t.widget->hide();
     for (Top& t : tops_)
-        if (t.model->open && !t.widget->isVisible()) {
+        if (t.widget && t.model->open && !t.widget->isVisible()) {
             t.view->takeFocus();
             t.widget->show();
         }
@@ -170,7 +174,7 @@ void Desktop::refresh()
     if (active != lastActive_) {
         lastActive_ = active;
         for (Top& t : tops_) {
-            if (t.model != active || !t.widget->isVisible()) continue;
+            if (t.model != active || !t.widget || !t.widget->isVisible()) continue;
             t.widget->raise();
             if (QGuiApplication::focusWindow() != t.widget->windowHandle()) {
                 expected_ = t.widget->windowHandle();
@@ -186,7 +190,7 @@ const Desktop::Top* Desktop::topOf(const QWindow* window) const
 {
     if (!window) return nullptr;
     for (const Top& t : tops_)
-        if (t.widget->windowHandle() == window) return &t;
+        if (t.widget && t.widget->windowHandle() == window) return &t;
     return nullptr;
 }
 
@@ -251,20 +255,24 @@ void Desktop::menu(std::string_view entry)
     input([&] { program_.menu(entry); });
 }
 
-QWidget* Desktop::topLevel(std::string_view form) const
+QWidget* Desktop::topLevel(std::string_view form)
 {
-    for (const Top& t : tops_)
-        if (t.model->name() == form) return t.widget;
+    for (Top& t : tops_)
+        if (t.model->name() == form) return built(t).widget;
     return nullptr;
 }
 
-FormView* Desktop::view(std::string_view form) const
+FormView* Desktop::view(std::string_view form)
 {
-    for (const Top& t : tops_)
-        if (t.model->name() == form) return t.view;
+    for (Top& t : tops_)
+        if (t.model->name() == form) return built(t).view;
     return nullptr;
 }
 
-QMenuBar* Desktop::menuBar() const { return board_->menuBar(); }
+QMenuBar* Desktop::menuBar()
+{
+    built(tops_[1]);
+    return board_->menuBar();
+}
 
 }  // namespace corvallo::desktop

@@ -46,23 +46,25 @@ public:
     // The toolkit's focus moved to `window` (nullptr: to another program).
     void focusWindowChanged(QWindow* window);
 
-    QWidget* topLevel(std::string_view form) const;
-    FormView* view(std::string_view form) const;
-    QMenuBar* menuBar() const;
+    // A window's widgets, built on first use.
+    QWidget* topLevel(std::string_view form);
+    FormView* view(std::string_view form);
+    QMenuBar* menuBar();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Top {
-        Window* model;
-        QWidget* widget;
-        FormView* view;
+        Window* model = nullptr;
+        QWidget* widget = nullptr;  // built when the window is first loaded
+        FormView* view = nullptr;
         QPoint placed;
         bool everPlaced = false;
     };
     template <class F>
     void input(F&& handle);
+    Top& built(Top& t);
     void buildMenus(QMainWindow& board);
     void noteBoardMoved();
     const Top* topOf(const QWindow* window) const;
