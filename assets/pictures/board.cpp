@@ -84,10 +84,7 @@ bool drawBoard(Canvas& c, const PictureKey& key)
     brass.setColorAt(0, goldLight);
     brass.setColorAt(0.5, gold);
     brass.setColorAt(1, goldDark);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRectF(149, 290, 331, 67), brass);
-    p.restore();
+    c.fill(QRectF(149, 290, 331, 67), brass);
     c.frame(QRectF(148, 289, 333, 69), ink);
     for (double x : {151.0, 476.0})
         for (double y : {292.0, 353.0}) c.fill(QRectF(x, y, 2, 2), goldDark);

@@ -216,10 +216,7 @@ void paintDrum(Canvas& c)
     g.setColorAt(0.45, QColor(0x1B, 0x47, 0x70));
     g.setColorAt(0.78, QColor(0x10, 0x2C, 0x4A));
     g.setColorAt(1.0, QColor(0x04, 0x0D, 0x18));
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRectF(4, 4, 55, 47), g);
-    p.restore();
+    c.fill(QRectF(4, 4, 55, 47), g);
     // seams where the neighbouring symbols begin
     c.fill(QRectF(4, 7, 55, 1), QColor(0x1F, 0x4A, 0x72));
     c.fill(QRectF(4, 47, 55, 1), QColor(0x16, 0x38, 0x5A));
@@ -256,10 +253,7 @@ void paintTile(Canvas& c, int column)
     g.setColorAt(0.0, parchmentPale);
     g.setColorAt(0.6, parchment);
     g.setColorAt(1.0, QColor(0xDC, 0xC2, 0x88));
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRectF(0, 0, 63, 55), g);
-    p.restore();
+    c.fill(QRectF(0, 0, 63, 55), g);
     if (column >= 0) {
         const QColor tints[] = {red, seaLight, gold, green, sea};
         QColor t = tints[column % 5];

@@ -81,11 +81,11 @@ QImage Canvas::finish()
     return image_;
 }
 
-void Canvas::fill(const QRectF& r, const QColor& c)
+void Canvas::fill(const QRectF& r, const QBrush& b)
 {
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.fillRect(r, c);
+    painter_.fillRect(r, b);
     painter_.restore();
 }
 
@@ -146,15 +146,11 @@ void Canvas::parchment(const QRectF& r, unsigned seed)
 void paintButton(Canvas& c, const QRectF& r, const QString& label, bool enabled)
 {
     using namespace palette;
-    QPainter& p = c.p();
     const QColor face = enabled ? red : QColor(0xA8, 0x9A, 0x80);
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0.0, face.lighter(125));
     g.setColorAt(1.0, face.darker(120));
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(r, g);
-    p.restore();
+    c.fill(r, g);
     c.frame(r, ink);
     const QRectF inner = r.adjusted(1, 1, -1, -1);
     c.fill(QRectF(inner.left(), inner.top(), inner.width(), 1), enabled ? gold : QColor(0xD0, 0xC6, 0xB0));

@@ -61,8 +61,8 @@ public:
     int scale() const { return scale_; }
     QImage finish();
 
-    // Pixel-exact fills and frames (t pixels thick at 1x).
-    void fill(const QRectF& r, const QColor& c);
+    // Pixel-exact fills (a colour or a gradient) and frames (t pixels thick at 1x).
+    void fill(const QRectF& r, const QBrush& b);
     void frame(const QRectF& r, const QColor& c, double t = 1.0);
     // Text in a box, with an optional 1 px shadow down and right.
     void text(const QRectF& r, int flags, const QFont& f, const QColor& c, const QString& s);

@@ -35,14 +35,10 @@ void newPlayer(Canvas& c)
 void highScores(Canvas& c)
 {
     // night at sea: the rows of the table are printed in pale blue over the dark field
-    QPainter& p = c.p();
     QLinearGradient g(0, 0, 0, 347);
     g.setColorAt(0, QColor(0x10, 0x20, 0x3C));
     g.setColorAt(1, QColor(0x08, 0x12, 0x24));
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(QRectF(0, 0, 331, 347), g);
-    p.restore();
+    c.fill(QRectF(0, 0, 331, 347), g);
     c.frame(QRectF(0, 0, 331, 347), gold);
     c.frame(QRectF(2, 2, 327, 343), goldDark);
     c.shadowText(QRectF(0, 4, 331, 26), Qt::AlignCenter, scriptFont(24), goldLight, ink,
