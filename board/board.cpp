@@ -1,6 +1,8 @@
 #include "board/board.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -112,15 +114,25 @@ Form1::Form1(Program& program) : Window(program, "Form1", kWidth, kHeight, contr
     labelspin_ = &controls[36];
 }
 
+namespace {
+// Counters and the player's total are Longs that stop at their limits instead of wrapping.
+std::int32_t saturated(std::int64_t v)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+}  // namespace
+
 std::int32_t Form1::value(Counter c)
 {
     const std::string& text = label(c).caption;
     std::int64_t v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
-    return static_cast<std::int32_t>(v);
+    if (std::from_chars(text.data(), text.data() + text.size(), v).ec == std::errc::result_out_of_range)
+        v = text.starts_with('-') ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    return saturated(v);
 }
 
-void Form1::setValue(Counter c, std::int64_t v) { label(c).caption = std::to_string(v); }
+void Form1::setValue(Counter c, std::int64_t v) { label(c).caption = std::to_string(saturated(v)); }
 
 void Form1::StartCue(int number)
 {
@@ -136,7 +148,7 @@ void Form1::StopPlayTimers()
 // Banking the sheet total: the player's total grows by the sheet total, which becomes 0.
 void Form1::BankSheetTotal()
 {
-    state.playerTotal = static_cast<std::int32_t>(state.playerTotal + value(Counter::stotal));
+    state.playerTotal = saturated(std::int64_t{state.playerTotal} + value(Counter::stotal));
     setValue(Counter::ptotal, state.playerTotal);
     setValue(Counter::stotal, 0);
 }

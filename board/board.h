@@ -61,7 +61,8 @@ public:
     void on(BoardTimer id) { timer(id).setEnabled(true); }
     void off(BoardTimer id) { timer(id).setEnabled(false); }
 
-    // Counter labels: the caption read as a number, and written back as decimal text.
+    // Counter labels: the caption read as a number, and written back as decimal text. They are
+    // Longs: a sum past 2147483647 stops there, it never wraps to a minus sign.
     Control& label(Counter c) { return *counters_[static_cast<int>(c)]; }
     std::int32_t value(Counter c);
     void setValue(Counter c, std::int64_t v);

@@ -24,6 +24,11 @@ void Form1::onTimer0()
     state.linesLeft = 12;
     state.lineOpen.fill(1);
     StopPlayTimers();
+    // The last game's splat, re-spin and ship stop with it too: otherwise the splat would hand
+    // over to a re-spin that cuts this game's deal off, and a ship due would rise on its card.
+    off(BoardTimer::Timer9);
+    off(BoardTimer::Timer10);
+    off(BoardTimer::timer11);
     for (int K = 1; K <= 25; ++K) cell(K).enabled = true;
     labelspin().enabled = false;
     DrawCard();
@@ -33,9 +38,11 @@ void Form1::onTimer0()
 }
 
 // The card-drawing rule: each column draws five numbers of its range, all over again until the
-// five differ.
+// five differ. A new card owes nothing to the last roll: the reels' values go with the old card,
+// so no click during the deal daubs a cell not yet dealt or selects a wild left over.
 void Form1::DrawCard()
 {
+    state.reelValue.fill(kSpent);
     Random& rng = program().rng;
     for (int c = 0; c < 5; ++c) {
         const int base = 15 * c + 1;

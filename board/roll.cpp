@@ -75,7 +75,13 @@ void Form1::onTimer10()
     if ((state.specialSeen > 0 || state.daubCount > 0) && value(Counter::spin) > 0) add(Counter::spin, -1);
     state.specialSeen = 0;
     state.daubCount = 0;
-    StopPlayTimers();
+    // The phases of the last spin stop here, but not the work of a daub already made (in the
+    // splat, say): its line check, the award it led to and the white wild's spent mark go on,
+    // so every daub is checked for lines, every line found is paid and a used wild stays used.
+    for (int t = 0; t <= static_cast<int>(BoardTimer::Timer8); ++t) {
+        const auto id = static_cast<BoardTimer>(t);
+        if (id != BoardTimer::Timer4 && id != BoardTimer::Timer5 && id != BoardTimer::Timer6) off(id);
+    }
     for (int k = 1; k <= 5; ++k) reel(k).enabled = false;
     RollReels();
     state.seqStep = 1;

@@ -12,6 +12,9 @@ void Form1::DaubCell(int K)
 {
     const int i = cardIndex(K);
     const int c = column(K);
+    // A white wild daubs one cell: once it has, its spent mark (Timer4) is due and a second
+    // click, however quick, is an ordinary one.
+    const int whiteReel = isOn(BoardTimer::Timer4) ? 0 : state.whiteReel;
     auto& card = state.cardNum;
     auto& reelValue = state.reelValue;
     auto& reelLock = state.reelLock;
@@ -23,20 +26,20 @@ void Form1::DaubCell(int K)
     // 3. Admission: a selected white wild daubs at any time; an ordinary daub needs an unlocked
     //    reel and no line being checked or paid.
     const bool busy = isOn(BoardTimer::Timer5) || isOn(BoardTimer::Timer6);
-    if (!(card[i] > 0 && (state.whiteReel > 0 || (reelLock[c] == 0 && !busy)))) return;
+    if (!(card[i] > 0 && (whiteReel > 0 || (reelLock[c] == 0 && !busy)))) return;
     // 4, 5. A refused try locks the reel, except an unselected white wild, which stays free to
     //    be selected.
     reelLock[c] = 1;
-    if (state.whiteReel == 0 && reelValue[c] == kWhiteWild) reelLock[c] = 0;
+    if (whiteReel == 0 && reelValue[c] == kWhiteWild) reelLock[c] = 0;
     // 6. The match.
     const bool match = card[i] == reelValue[c] || reelValue[c] == kBlueWild ||
-                       (reelValue[c] == kFree && value(Counter::free) == 3) || state.whiteReel > 0;
+                       (reelValue[c] == kFree && value(Counter::free) == 3) || whiteReel > 0;
     if (!match) return;
     // 7 .. 10. The cell is daubed and the reel that allowed it is spent.
     card[i] = 0;
     if (reelValue[c] == kBlueWild) reel(c + 1).picture = "WILDBLUEZ";
-    if (state.whiteReel == 0) reelValue[c] = kSpent;
-    if (state.whiteReel > 0) {
+    if (whiteReel == 0) reelValue[c] = kSpent;
+    if (whiteReel > 0) {
         reelLock[c] = 0;
         off(BoardTimer::Timer3);
         on(BoardTimer::Timer4);

@@ -6,6 +6,13 @@ namespace corvallo {
 
 void Form1::onTimer5()
 {
+    // A check that comes before the running award has shown its first frame (a white wild's
+    // daub right after a line was found) would take that award over and its line would never be
+    // paid. It waits instead: the award's own check at its end finds the new line.
+    if (isOn(BoardTimer::Timer6) && state.awardFrame == 1) {
+        off(BoardTimer::Timer5);
+        return;
+    }
     state.lineHit = 0;
     const auto& lines = lineTable();
     for (int n = 1; n <= 12 && state.lineHit == 0; ++n) {

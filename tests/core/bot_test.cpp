@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "core/driver_binary.h"
 #include "core/driver_fixture.h"
 #include "core/temp_dir.h"
@@ -74,6 +76,7 @@ struct Breakage {
     const char* name;
     std::function<void(Form1&)> breakIt;
     const char* reported;  // a part of the message, or "" for a sound board
+    bool atRest = false;   // a check of the board at rest
 };
 
 void PrintTo(const Breakage& c, std::ostream* os) { *os << c.name; }
@@ -87,7 +90,7 @@ TEST_P(BotChecks, ReportEachBrokenInvariant)
     run("wait 3000");
     c.breakIt(form1());
     Bot bot(program());
-    const auto message = bot.checkState();
+    const auto message = c.atRest ? bot.checkAtRest() : bot.checkState();
     if (*c.reported == 0) {
         EXPECT_FALSE(message) << *message;
     } else {
@@ -110,8 +113,38 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Form1& b) { b.state.cardNum[11] = b.state.cardNum[10]; }, "cardNum"},
         Breakage{"ThirteenLinesLeft", [](Form1& b) { b.state.linesLeft = 13; }, "linesLeft"},
         Breakage{"TreasureBonusPending", [](Form1& b) { b.state.linesLeft = 100; }, ""},
-        Breakage{"DaubedCellsAreSound", [](Form1& b) { b.state.cardNum.fill(0); }, ""}),
+        Breakage{"DaubedCellsAreSound", [](Form1& b) { b.state.cardNum.fill(0); }, ""},
+        Breakage{"SoundAtRest", [](Form1&) {}, "", true},
+        Breakage{"ACellShowsNoPictureOfTheSet", [](Form1& b) { b.cell(21).picture = 0; }, "Picture21 shows picture key 0", true},
+        Breakage{"AReelShowsNoPictureOfTheSet", [](Form1& b) { b.reel(2).picture = "SPLAT7"; }, "Picture27", true},
+        Breakage{"AnOpenCellShowsAnotherNumber",
+                 [](Form1& b) { b.cell(7).picture = b.state.cardNum[Form1::cardIndex(7)] == 16 ? 17 : 16; },
+                 "Picture7 shows", true},
+        Breakage{"TheCentreShowsTheShip", [](Form1& b) { b.cell(13).picture = "SHIP2"; }, "", true},
+        Breakage{"ALineMarkedPaidButNotPaid", [](Form1& b) { b.state.lineOpen[4] = 0; }, "1 lines are marked paid", true},
+        Breakage{"ACompleteCardWithoutItsLines",
+                 [](Form1& b) {
+                     b.state.cardNum.fill(0);
+                     for (int K = 1; K <= 25; ++K) b.cell(K).picture = "CHEST";
+                 },
+                 "no cell of the card is open", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A white wild spends itself on one cell: a second daub under the same selection is reported.
+TEST_F(DriverTest, TheBotReportsAWhiteWildThatDaubsTwice)
+{
+    startGame();
+    run("wait 1876\nwait 5000");
+    Form1& b = form1();
+    b.state.reelValue = {6, 21, kWhiteWild, 51, 66};
+    b.state.whiteReel = 3;  // selected
+    Bot bot(program());
+    ASSERT_TRUE(bot.clickBoard(1)) << bot.violation();
+    b.off(BoardTimer::Timer4);  // as if its spent mark had been cut off
+    b.off(BoardTimer::Timer5);
+    EXPECT_FALSE(bot.clickBoard(2));
+    EXPECT_NE(bot.violation().find("one white wild daubed a second cell"), std::string::npos) << bot.violation();
+}
 
 TEST(BotTest, FilesOfTheWrongLengthAreReported)
 {
@@ -185,10 +218,87 @@ TEST_F(BotBinaryTest, AViolationExitsOne)
 
 TEST_F(BotBinaryTest, ACountOfGamesIsNeeded)
 {
-    for (const char* line : {"bot", "bot 0", "bot -3", "bot two", "bot 2 3"}) {
+    for (const char* line : {"bot", "bot 0", "bot -3", "bot two", "bot 2 3", "bot 2 chaos", "bot --chaos", "bot 2 --chaos 3"}) {
         EXPECT_EQ(runDriver(std::string(line) + "\n"), 2) << line;
         EXPECT_EQ(err.rfind("line 1: bot needs a number of games", 0), 0u) << err;
     }
+}
+
+// In chaos mode the bot also clicks at random moments while play runs; the games still end,
+// every invariant holds, and the same seed plays the same games.
+TEST_F(BotBinaryTest, ChaosGamesKeepEveryInvariant)
+{
+    EXPECT_EQ(runDriver("rng seed 5\nbot 30 --chaos\n"), 0) << err;
+    EXPECT_EQ(err, "");
+    const auto lines = linesOf(out);
+    ASSERT_EQ(lines.size(), 31u) << out;
+    EXPECT_EQ(Json::parse(lines[30])["games"], 30);
+    const std::string first = out;
+    EXPECT_EQ(runDriver("rng seed 5\nbot 30 --chaos\n"), 0) << err;
+    EXPECT_EQ(out, first);
+}
+
+// A Data or List that is not a plain file is reported, never read: a folder would throw, a pipe
+// would wait for a writer for ever.
+struct OddFile {
+    const char* name;
+    const char* file;
+    bool pipe;
+};
+
+void PrintTo(const OddFile& c, std::ostream* os) { *os << c.name; }
+
+class BotOddFiles : public DriverBinaryTest, public ::testing::WithParamInterface<OddFile> {};
+
+TEST_P(BotOddFiles, AreReportedAsAViolation)
+{
+    const OddFile& c = GetParam();
+    const auto game = dir / "game";
+    std::filesystem::create_directory(game);
+    if (c.pipe) {
+        ASSERT_EQ(mkfifo((game / c.file).c_str(), 0600), 0);
+    } else {
+        std::filesystem::create_directory(game / c.file);
+    }
+    EXPECT_EQ(runDriver("dir " + game.string() + "\nbot 1\n"), 1) << err;
+    EXPECT_NE(err.find(std::string(c.file) + " is not a plain file"), std::string::npos) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bot, BotOddFiles,
+                         ::testing::Values(OddFile{"DataIsAFolder", "Data", false}, OddFile{"ListIsAFolder", "List", false},
+                                           OddFile{"DataIsAPipe", "Data", true}, OddFile{"ListIsAPipe", "List", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Once Exit has been chosen the line is ignored, during the farewell as after the end.
+TEST_F(BotBinaryTest, IsIgnoredOnceExitIsChosen)
+{
+    for (const char* wait : {"wait 100", "wait 5000"}) {
+        EXPECT_EQ(runDriver(std::string("launch\nclick frmSplash Picture1\nmenu mnuFileExit\n") + wait + "\nbot 1\ndump\n"), 0)
+            << wait << ": " << err;
+        const auto lines = linesOf(out);
+        ASSERT_EQ(lines.size(), 1u) << wait << ": only the dump writes: " << out;
+        EXPECT_FALSE(Json::parse(lines[0])["windows"]["Form1"]["open"]);
+    }
+}
+
+// The bot's rest limit cannot run past the end of virtual time: it stops with a violation.
+TEST_F(BotBinaryTest, StopsWhenVirtualTimeRunsOut)
+{
+    EXPECT_EQ(runDriver("wait 9223372034707292000\nbot 1\n"), 1) << err;
+    EXPECT_NE(err.find("virtual time has run out"), std::string::npos) << err;
+}
+
+// The games' sounds are not kept: a dump after the line lists only what came before it and was
+// not dumped yet.
+TEST(BotTest, KeepsNoSoundOfItsGames)
+{
+    Session session;
+    std::ostringstream out;
+    ASSERT_FALSE(session.execute("launch", out));
+    ASSERT_FALSE(session.execute("bot 2", out));
+    EXPECT_EQ(session.sound().events.size(), 1u);
+    EXPECT_EQ(Json::parse(session.dump())["sound"], (Json{{{"t", 0}, {"cue", 102}}}));
+    EXPECT_TRUE(session.sound().events.empty()) << "a dumped sound is not kept";
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"missing number", "", "wait"},
                       BadLine{"negative wait", "", "wait -5"},
                       BadLine{"wait past the end of time", "wait 10", "wait 9223372036854775800"},
+                      BadLine{"wait to the clock's last millisecond", "", "wait 9223372036854775807"},
+                      BadLine{"wait leaving no room for a timer", "launch", "wait 9223372034707292161"},
                       BadLine{"malformed seed", "", "rng seed -3"},
                       BadLine{"malformed real", "", "rng queue 0.5 half"},
                       BadLine{"real of one", "", "rng queue 0.5 1"},
@@ -250,7 +252,18 @@ TEST_F(DumpTest, SoundsAreListedOnceSinceThePreviousDump)
 {
     run("launch");
     EXPECT_EQ(dump()["sound"], (Json{{{"t", 0}, {"cue", 102}}}));
+    EXPECT_TRUE(session.sound().events.empty()) << "a listed sound is not kept";
     EXPECT_EQ(dump()["sound"], Json::array());
+}
+
+// Virtual time may run up to the moment from which the longest timer interval still fits the
+// clock, and timers still tick there.
+TEST_F(DumpTest, TimeRunsToItsLastMomentAndTimersStillTick)
+{
+    run("wait 9223372034707287160\nlaunch\nclick frmSplash Picture1\nmenu mnuFileExit\nwait 5000");
+    const Json d = dump();
+    EXPECT_EQ(d["time"], 9223372034707292160LL);
+    EXPECT_TRUE(d["ended"]) << "the farewell's two ticks came";
 }
 
 }  // namespace

@@ -173,8 +173,9 @@ TEST_F(RollTest, TheRespinStopsThePlayPhasesAndHandsOverToTheReveal)
     run("wait 1");
 
     const auto after = board();
+    // The line check of a daub already made goes on: the re-spin does not drop it.
     for (const auto& [name, t] : after["timers"].items())
-        EXPECT_EQ(t["on"], name == "Timer2") << name;
+        EXPECT_EQ(t["on"], name == "Timer2" || name == "Timer5") << name;
     for (int k = 26; k <= 30; ++k) {
         const std::string reel = "Picture" + std::to_string(k);
         EXPECT_FALSE(after["controls"][reel]["enabled"]) << reel;

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "board/board.h"
+#include "shell/resources.h"
+#include "tools/driver/virtual_platform.h"
 
 namespace corvallo {
 namespace {
@@ -17,6 +19,16 @@ namespace {
 constexpr std::int64_t kRestLimitMs = 10 * 60 * 1000;
 // A generous bound on the moves of one game; real games make a few hundred.
 constexpr int kMoveLimit = 1'000'000;
+// In chaos mode, the chance that the bot clicks somewhere before the next tick of play.
+constexpr double kChaosRate = 0.08;
+// New games the chaos may start in the middle of one of the bot's games.
+constexpr int kChaosRestarts = 2;
+
+// Ten minutes of play time from now, or the end of virtual time if that comes first.
+std::int64_t restLimit(std::int64_t now)
+{
+    return now > kEndOfVirtualTime - kRestLimitMs ? kEndOfVirtualTime : now + kRestLimitMs;
+}
 
 // The timers whose phases end on their own. The white wild's flashing (Timer3) runs until the
 // wild is used, so it never counts as play still running.
@@ -80,10 +92,22 @@ std::optional<std::int64_t> counter(const std::string& caption)
 
 std::optional<std::string> lineCount(const std::filesystem::path& file, int lines)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return file.filename().string() + " cannot be read";
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string name = file.filename().string();
+    // A folder cannot be read as text and a pipe would wait for a writer for ever: only a
+    // plain file is opened.
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return name + " is not a plain file";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return name + " cannot be read";
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception&) {
+        return name + " cannot be read";
+    }
+    if (in.bad()) return name + " cannot be read";
     if (!text.empty() && text.back() != '\n') return name + " ends in a line without its end";
     const auto ends = std::count(text.begin(), text.end(), '\n');
     if (ends != lines) return name + " has " + std::to_string(ends) + " lines, not " + std::to_string(lines);
@@ -189,10 +213,65 @@ std::optional<std::string> Bot::checkFiles(bool data, bool list)
     return std::nullopt;
 }
 
+std::optional<std::string> Bot::checkAtRest()
+{
+    Form1& b = p_.board();
+    if (!b.loaded) return std::nullopt;
+    const BoardState& s = b.state;
+    for (int K = 1; K <= 30; ++K) {
+        const PictureKey& key = K <= 25 ? b.cell(K).picture : b.reel(K - 25).picture;
+        if (!findBitmap(key))
+            return cellName(K) + " shows " + (key.empty() ? "no picture" : "picture key " + key.text()) +
+                   ", which is not in the set";
+    }
+    bool open = false;
+    for (int K = 1; K <= 25; ++K) {
+        const int n = s.cardNum[Form1::cardIndex(K)];
+        if (n == 0) continue;
+        open = true;
+        const PictureKey& shown = b.cell(K).picture;
+        // Only the centre may show something else while open: the ship that ends the game.
+        if (!(shown == PictureKey(n)) && !(K == 13 && (shown.is("SHIP1") || shown.is("SHIP2"))))
+            return cellName(K) + " shows " + shown.text() + ", not its number " + std::to_string(n);
+    }
+    int paid = 0;
+    for (int lineOpen : s.lineOpen) paid += lineOpen == 0;
+    const std::int64_t pay = 1000LL * (1 + s.bonusSheet);
+    if (awardsPaid_ != paid || linePay_ != pay * awardsPaid_)
+        return std::to_string(paid) + " lines are marked paid, yet " + std::to_string(awardsPaid_) +
+               " awards paid " + std::to_string(linePay_) + " points";
+    // A card with no open cell has earned its twelve lines and its treasure bonus; without them
+    // no ship would ever come.
+    if (!open && s.linesLeft != 0)
+        return "no cell of the card is open, yet linesLeft is " + std::to_string(s.linesLeft);
+    return std::nullopt;
+}
+
+void Bot::track()
+{
+    Form1& b = p_.board();
+    if (!b.loaded) return;
+    const BoardState& s = b.state;
+    int paid = 0;
+    for (int open : s.lineOpen) paid += open == 0;
+    // Lines are opened again only by a fresh card: its pay starts from nothing.
+    if (paid < paidLines_) awardsPaid_ = 0, linePay_ = 0;
+    paidLines_ = paid;
+    const std::int32_t stotal = b.value(Counter::stotal);
+    if (payPending_ && s.awardFrame == 2) {
+        ++awardsPaid_;
+        linePay_ += stotal - stotalBefore_;
+    }
+    payPending_ = b.isOn(BoardTimer::Timer6) && s.awardFrame == 1;
+    stotalBefore_ = stotal;
+    if (s.whiteReel == 0) wildDaubs_ = 0;
+}
+
 bool Bot::checked(const char* event)
 {
     if (event) note(event);
     if (!checkEveryEvent) return true;
+    track();
     if (auto e = checkState()) return fail(*e);
     return true;
 }
@@ -200,12 +279,21 @@ bool Bot::checked(const char* event)
 bool Bot::settle()
 {
     Form1& b = p_.board();
-    const std::int64_t limit = p_.scheduler.now() + kRestLimitMs;
+    const std::int64_t limit = restLimit(p_.scheduler.now());
     auto running = [&] {
         return std::any_of(std::begin(kPhaseTimers), std::end(kPhaseTimers), [&](BoardTimer t) { return b.isOn(t); });
     };
     while (running()) {
-        if (!p_.scheduler.runNext(limit)) return fail("play has not come to rest after ten minutes");
+        // Once the game is over the chaos stops: a click on the board would close the
+        // high-score window that waits for the entry.
+        if (chaos_ && b.state.Ship < kGameOver && chance(kChaosRate)) {
+            if (!chaosMove()) return false;
+            continue;
+        }
+        if (!p_.scheduler.runNext(limit)) {
+            if (limit == kEndOfVirtualTime) return fail("virtual time has run out");
+            return fail("play has not come to rest after ten minutes");
+        }
         if (!checked(nullptr)) return false;
     }
     return true;
@@ -213,7 +301,7 @@ bool Bot::settle()
 
 bool Bot::idleAfterGame()
 {
-    const std::int64_t limit = p_.scheduler.now() + kRestLimitMs;
+    const std::int64_t limit = restLimit(p_.scheduler.now());
     while (p_.scheduler.runNext(limit))
         if (!checked(nullptr)) return false;
     std::string on;
@@ -246,14 +334,27 @@ bool Bot::startGame()
     return true;
 }
 
-bool Bot::clickCell(int K)
+bool Bot::clickCell(int K) { return clickBoard(K); }
+
+bool Bot::clickBoard(int control)
 {
-    note("the click on Form1", cellName(K));
-    p_.click("Form1", cellName(K));
+    static const std::string kSpin = "Labelspin";
+    const std::string& name = control == 0 ? kSpin : cellName(control);
+    note("the click on Form1", name);
+    const BoardState& s = p_.board().state;
+    const bool cell = control >= 1 && control <= 25;
+    const int i = cell ? Form1::cardIndex(control) : 0, c = cell ? Form1::column(control) : 0;
+    const int numberBefore = s.cardNum[i], valueBefore = s.reelValue[c];
+    const bool wildHeld = s.whiteReel > 0;
+    p_.click("Form1", name);
+    // A daub that leaves its reel's value as it was is the white wild's.
+    if (checkEveryEvent && cell && wildHeld && numberBefore > 0 && s.cardNum[i] == 0 &&
+        s.reelValue[c] == valueBefore && ++wildDaubs_ > 1)
+        return fail("one white wild daubed a second cell");
     return checked(nullptr);
 }
 
-bool Bot::daubBest()
+bool Bot::daubBest(bool expected)
 {
     Form1& b = p_.board();
     const BoardState& s = b.state;
@@ -275,7 +376,7 @@ bool Bot::daubBest()
     }
     if (best < 0) return false;
     if (!clickCell(Form1::cellOf(best))) return false;
-    if (s.cardNum[best] != 0) return fail("the reels allowed this daub, yet the cell was not daubed");
+    if (expected && s.cardNum[best] != 0) return fail("the reels allowed this daub, yet the cell was not daubed");
     return true;
 }
 
@@ -283,22 +384,58 @@ bool Bot::useWhiteWild()
 {
     Form1& b = p_.board();
     const BoardState& s = b.state;
-    if (s.whiteReel != 0) return false;
     int k = 1;
     while (k <= 5 && !(s.reelValue[k - 1] == kWhiteWild && s.reelLock[k - 1] == 0 && b.reel(k).enabled)) ++k;
-    if (k > 5) return false;
+    // A wild the chaos selected and left is spent like one the bot selects.
+    if (s.whiteReel == 0 && k > 5) return false;
     int best = -1, bestScore = -1;
     for (int i = 0; i < 25; ++i)
         if (s.cardNum[i] > 0)
             if (const int score = cellScore(s, i); score > bestScore) best = i, bestScore = score;
     if (best < 0) return false;  // a complete card: nothing left to spend it on
-    note("the click on Form1", cellName(25 + k));
-    p_.click("Form1", cellName(25 + k));
-    if (!checked(nullptr)) return false;
-    if (s.whiteReel != k) return fail("the white wild was not selected");
+    if (s.whiteReel == 0) {
+        if (!clickBoard(25 + k)) return false;
+        if (s.whiteReel != k) return fail("the white wild was not selected");
+    }
     if (!clickCell(Form1::cellOf(best))) return false;
     if (s.cardNum[best] != 0) return fail("the selected white wild did not daub the cell");
     return true;
+}
+
+bool Bot::chaosMove()
+{
+    Form1& b = p_.board();
+    const BoardState& s = b.state;
+    // A moment between now and the next tick: 5 ms into the deal, inside the splat, between two
+    // frames of an award.
+    Scheduler& clock = p_.scheduler;
+    if (const auto due = clock.nextDue(); due && *due > clock.now())
+        clock.runUntil(clock.now() + roll(static_cast<int>(std::min<std::int64_t>(*due - clock.now(), 1 << 20))) - 1);
+    const int what = roll(100);
+    if (what <= 30) {  // the daub the reels allow now, if any
+        if (daubBest(false)) return true;
+        if (!violation_.empty()) return false;
+        return clickBoard(roll(25));
+    }
+    if (what <= 50) return clickBoard(roll(25));
+    if (what <= 62) {  // a white wild, and one or two cells at once
+        int k = 1;
+        while (k <= 5 && s.reelValue[k - 1] != kWhiteWild) ++k;
+        if (!clickBoard(25 + (k <= 5 ? k : roll(5)))) return false;
+        const int cells = roll(4) - 1;
+        for (int n = 0; n < std::min(cells, 2) && s.Ship < kGameOver; ++n)
+            if (!clickBoard(roll(25))) return false;
+        return true;
+    }
+    if (what <= 70) return clickBoard(25 + roll(5));
+    if (what <= 85) {
+        if (!clickBoard(0)) return false;
+        if (b.isOn(BoardTimer::Timer9) && s.splatFrame == 1) ++spins_;
+        return true;
+    }
+    if (what <= 96 || restarts_ >= kChaosRestarts) return clickBoard(13);
+    ++restarts_;
+    return startGame();
 }
 
 std::optional<BotGame> Bot::playGame()
@@ -306,12 +443,15 @@ std::optional<BotGame> Bot::playGame()
     violation_.clear();
     note("");
     spins_ = 0;
+    restarts_ = 0;
     if (!startGame()) return std::nullopt;
     Form1& b = p_.board();
     const BoardState& s = b.state;
     for (int moves = 0;; ++moves) {
         if (moves > kMoveLimit) return failed("the game has not ended after a million moves");
         if (!settle()) return std::nullopt;
+        if (checkEveryEvent)
+            if (auto e = checkAtRest()) return failed(*e);
         if (s.Ship >= kGameOver) break;
         if (daubBest()) continue;
         if (!violation_.empty()) return std::nullopt;
@@ -326,9 +466,7 @@ std::optional<BotGame> Bot::playGame()
             continue;
         }
         if (s.Ship == kPlaying && b.labelspin().enabled) {
-            note("the click on Form1", "Labelspin");
-            p_.click("Form1", "Labelspin");
-            if (!checked(nullptr)) return std::nullopt;
+            if (!clickBoard(0)) return std::nullopt;
             if (!b.isOn(BoardTimer::Timer9)) return failed("the spin button refused a spin on a board at rest");
             ++spins_;
             continue;
@@ -347,10 +485,10 @@ std::optional<BotGame> Bot::playGame()
     return BotGame{s.playerTotal, static_cast<int>(b.value(Counter::sheet)), spins_};
 }
 
-bool runBot(Program& program, int games, std::ostream& out, std::string& violation)
+bool runBot(Program& program, int games, bool chaos, std::ostream& out, std::string& violation)
 {
     using Json = nlohmann::ordered_json;
-    Bot bot(program);
+    Bot bot(program, "Bot", chaos);
     std::vector<std::int32_t> totals;
     totals.reserve(games);
     for (int g = 1; g <= games; ++g) {

@@ -128,14 +128,14 @@ Json window(Program& program, Window& w)
 
 }  // namespace
 
-std::string dumpJson(Program& program, const std::vector<SoundEvent>& sound, size_t soundFrom)
+std::string dumpJson(Program& program, const std::vector<SoundEvent>& sound)
 {
     Json j;
     j["time"] = program.scheduler.now();
     j["ended"] = program.ended();
     j["active"] = program.active() ? Json(program.active()->name()) : Json(nullptr);
     Json events = Json::array();
-    for (size_t i = soundFrom; i < sound.size(); ++i) {
+    for (size_t i = 0; i < sound.size(); ++i) {
         if (sound[i].cue == 0) events.push_back({{"t", sound[i].t}, {"stop", true}});
         else events.push_back({{"t", sound[i].t}, {"cue", sound[i].cue}});
     }

@@ -10,7 +10,7 @@
 
 namespace corvallo {
 
-// `sound` holds every cue start and stop so far; those from `soundFrom` on are listed.
-std::string dumpJson(Program& program, const std::vector<SoundEvent>& sound, size_t soundFrom);
+// `sound` holds the cue starts and stops since the previous dump, all of them listed.
+std::string dumpJson(Program& program, const std::vector<SoundEvent>& sound);
 
 }  // namespace corvallo

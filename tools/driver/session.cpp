@@ -1,7 +1,6 @@
 #include "tools/driver/session.h"
 
 #include <charconv>
-#include <limits>
 #include <random>
 #include <set>
 #include <sstream>
@@ -127,8 +126,7 @@ std::optional<std::string> Session::execute(const std::string& raw, std::ostream
     if (cmd == "wait") {
         std::int64_t ms = 0;
         if (w.size() != 2 || !number(w[1], ms) || ms < 0) return "wait needs a number of milliseconds";
-        if (ms > std::numeric_limits<std::int64_t>::max() - p.scheduler.now())
-            return "wait " + w[1] + " goes past the end of time";
+        if (ms > kEndOfVirtualTime - p.scheduler.now()) return "wait " + w[1] + " goes past the end of time";
         p.scheduler.advance(ms);
         return std::nullopt;
     }
@@ -213,9 +211,18 @@ std::optional<std::string> Session::execute(const std::string& raw, std::ostream
     }
     if (cmd == "bot") {
         int games = 0;
-        if (w.size() != 2 || !number(w[1], games) || games < 1) return "bot needs a number of games, 1 or more";
+        if (w.size() < 2 || w.size() > 3 || !number(w[1], games) || games < 1 || (w.size() == 3 && w[2] != "--chaos"))
+            return "bot needs a number of games, 1 or more, then --chaos or nothing";
         botViolation_.clear();
-        if (live) runBot(p, games, out, botViolation_);
+        // Once Exit has been chosen the board is gone: the farewell plays on and the line is
+        // ignored, as after the end.
+        const bool farewell = p.board().loaded && p.board().isOn(BoardTimer::timer00);
+        if (live && !farewell) {
+            // The games' sounds are not kept: a million games would fill the memory with them.
+            sound_.recording = false;
+            runBot(p, games, w.size() == 3, out, botViolation_);
+            sound_.recording = true;
+        }
         return std::nullopt;
     }
     if (cmd == "activate") {
@@ -250,8 +257,9 @@ int Session::run(std::istream& script, std::ostream& out, std::ostream& err)
 
 std::string Session::dump()
 {
-    std::string text = dumpJson(*program_, sound_.events, dumpedSound_);
-    dumpedSound_ = sound_.events.size();
+    std::string text = dumpJson(*program_, sound_.events);
+    // Listed once: the next dump starts after these, so they need not be kept.
+    sound_.events.clear();
     return text;
 }
 

@@ -47,7 +47,6 @@ private:
     EndFlag end_;
     std::filesystem::path tempDir_;
     std::unique_ptr<Program> program_;
-    size_t dumpedSound_ = 0;
     std::string botViolation_;  // what the last `bot` line found broken, if anything
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,17 +12,31 @@
 
 namespace corvallo {
 
+// The last moment virtual time may reach: a timer armed then, with the longest interval a timer
+// can have, still falls due within the 64-bit clock.
+inline constexpr std::int64_t kEndOfVirtualTime =
+    std::numeric_limits<std::int64_t>::max() - std::numeric_limits<int>::max();
+
 struct SoundEvent {
     std::int64_t t;
     int cue;  // 0 for a stop
 };
 
+// Keeps the cue starts and stops that the next dump lists, and only those: the session drops
+// them once they are dumped, and nothing is kept while `recording` is off (the bot's games).
 class RecordingSound : public SoundOutput {
 public:
-    void play(int cue, std::span<const std::uint8_t>) override { events.push_back({clock->now(), cue}); }
-    void stop() override { events.push_back({clock->now(), 0}); }
+    void play(int cue, std::span<const std::uint8_t>) override { record(cue); }
+    void stop() override { record(0); }
     std::vector<SoundEvent> events;
+    bool recording = true;
     const Scheduler* clock = nullptr;  // the program's, set once it exists
+
+private:
+    void record(int cue)
+    {
+        if (recording) events.push_back({clock->now(), cue});
+    }
 };
 
 // Virtual time is the clock reading: re-seeding twice in one millisecond is still safe, since
