@@ -222,6 +222,8 @@ void Desktop::refresh()
             t.widget->show();
         }
 
+    centreBoardByFrame();
+
     Window* active = program_.active();
     if (active != lastActive_) {
         lastActive_ = active;
