@@ -309,7 +309,8 @@ class Desktop:
         if not shutil.which(name):
             raise ServerUnavailable(f"{name} is not installed")
         log = open(os.path.join(self.dir, f"{name}.log"), "wb")
-        cmd = [name] if name != "xfwm4" else [name, "--compositor=off"]
+        # xfwm4 reads its settings through xfconf, which needs a session bus of its own.
+        cmd = [name] if name != "xfwm4" else ["dbus-run-session", "--", name, "--compositor=off"]
         self.wm = subprocess.Popen(cmd, env=self.child_env(), stdout=log, stderr=log,
                                    stdin=subprocess.DEVNULL)
         self.extra.append(self.wm)

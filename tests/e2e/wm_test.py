@@ -150,7 +150,7 @@ class Run:
                 status = game.wait_end(f"the board was closed from outside with {form} open", 5)
                 self.check(status == 0, f"start {start}: closed from outside with {form} open, the game "
                                         f"ended with status {signal_name(status)}")
-                self.step(f"start {start}: board {board_frame}, {form} at {self.d.geometry(window)}; "
+                self.step(f"start {start}: board {board_frame}, {form} at {placed and placed[:2]}; "
                           f"closed from outside, ended with status {status}")
             finally:
                 game.kill()
