@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,6 +24,13 @@ namespace {
 
 // How long our own window changes may take to come back as focus changes.
 constexpr qint64 kSettleMs = 500;
+
+// The board: a framed, fixed-size window with a title and no window buttons. Qt turns these
+// flags into Motif hints asking for a title and a border only, which xfwm4 honours; openbox
+// keeps its own buttons whatever the hints say, but with the fixed size (minimum = maximum)
+// it cannot maximise the board.
+constexpr Qt::WindowFlags kBoardFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::MSWindowsFixedSizeDialogHint;
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -46,8 +56,7 @@ Desktop::Top& Desktop::built(Top& t)
     Window* w = t.model;
     const std::vector<PrintedText>* printed = w == &program_.scores() ? &program_.scores().printed : nullptr;
     if (w == &program_.board()) {
-        board_ = new QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                              Qt::MSWindowsFixedSizeDialogHint);
+        board_ = new QMainWindow(nullptr, kBoardFlags);
         t.view = new FormView(*w, *this, printed, board_);
         board_->setCentralWidget(t.view);
         board_->layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -61,6 +70,10 @@ Desktop::Top& Desktop::built(Top& t)
     }
     t.widget->setAttribute(Qt::WA_QuitOnClose, false);
     t.widget->installEventFilter(this);
+    // The name field keeps the keys it edits with; the keys the game answers reach the core.
+    // The combo box hands its keys to its edit field directly, past any filter there.
+    for (QComboBox* field : t.view->findChildren<QComboBox*>()) field->installEventFilter(this);
+    for (QLineEdit* field : t.view->findChildren<QLineEdit*>()) field->installEventFilter(this);
     return t;
 }
 
@@ -132,13 +145,45 @@ void Desktop::input(F&& handle)
 
 // The player may drag the board by its title bar; the windows over it are placed from where
 // it really is, so the core learns the board's frame position before it handles anything.
+//
+// The position is the real outer frame's, asked of the window system each time: the widget's
+// own idea of its frame is only brought up to date when the window next moves, and until then
+// it gives the inner area, one title bar too low.
 void Desktop::noteBoardMoved()
 {
     Top& t = tops_[1];
-    if (!board_ || !board_->isVisible() || !t.everPlaced || board_->pos() == t.placed) return;
-    t.placed = board_->pos();
-    t.model->left = (t.placed.x() - origin_.x()) * kTwipsPerPixel;
-    t.model->top = (t.placed.y() - origin_.y()) * kTwipsPerPixel;
+    if (!board_ || !board_->isVisible() || !t.everPlaced) return;
+    centreBoardByFrame();
+    const QPoint frame = board_->windowHandle()->framePosition();
+    if (frame != t.placed) setBoardFrame(frame);
+}
+
+void Desktop::setBoardFrame(QPoint frame)
+{
+    Top& t = tops_[1];
+    t.placed = frame;
+    t.model->left = (frame.x() - origin_.x()) * kTwipsPerPixel;
+    t.model->top = (frame.y() - origin_.y()) * kTwipsPerPixel;
+}
+
+// The board is centred on the screen by its real outer frame, title bar, borders and menu bar
+// included. Its size is known only once the window manager has framed it, so the board first
+// appears centred by what the game knows and moves to the true centre as soon as the frame is
+// known; after that (or once the player has moved it) it stays where it is.
+void Desktop::centreBoardByFrame()
+{
+    if (!board_ || boardCentred_ || !board_->isVisible() || !tops_[1].everPlaced) return;
+    QWindow* handle = board_->windowHandle();
+    if (handle->frameMargins().isNull()) return;  // not framed yet, or never (no window manager)
+    boardCentred_ = true;
+    if (handle->framePosition() != tops_[1].placed) return;  // the player has moved it already
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = handle->frameGeometry();
+    const QPoint centred = screen.topLeft() + QPoint((screen.width() - frame.width()) / 2,
+                                                     (screen.height() - frame.height()) / 2);
+    if (centred == frame.topLeft()) return;
+    handle->setFramePosition(centred);
+    setBoardFrame(centred);
 }
 
 void Desktop::refresh()
@@ -150,9 +195,16 @@ void Desktop::refresh()
         if (!w.loaded) continue;
         built(t).view->sync();
         if (w.caption && t.widget->windowTitle() != qs(*w.caption)) t.widget->setWindowTitle(qs(*w.caption));
+        if (!t.everPlaced && t.widget == board_) centreByClientArea();
         const QPoint at = onScreen(w.left, w.top);
         if (!t.everPlaced || at != t.placed) {
-            t.widget->move(at);
+            // A shown window is moved by its outer frame, which the window manager keeps in
+            // place whatever it knows of its size; the widget's own move would use a frame
+            // size that may not be known yet.
+            if (t.widget->isVisible())
+                t.widget->windowHandle()->setFramePosition(at);
+            else
+                t.widget->move(at);
             t.placed = at;
             t.everPlaced = true;
         }
@@ -170,6 +222,8 @@ void Desktop::refresh()
             t.widget->show();
         }
 
+    centreBoardByFrame();
+
     Window* active = program_.active();
     if (active != lastActive_) {
         lastActive_ = active;
@@ -184,6 +238,17 @@ void Desktop::refresh()
         }
     }
     refreshing_ = false;
+}
+
+// Before the window manager has framed the board, the best guess of its frame is its own
+// window, menu bar included: centred so, it is off by half a title bar at most until framed.
+void Desktop::centreByClientArea()
+{
+    board_->adjustSize();
+    const ScreenSize screen = screenSize();
+    Window& w = *tops_[1].model;
+    w.left = (screen.width - board_->width() * kTwipsPerPixel) / 2;
+    w.top = (screen.height - board_->height() * kTwipsPerPixel) / 2;
 }
 
 const Desktop::Top* Desktop::topOf(const QWindow* window) const
@@ -215,17 +280,52 @@ void Desktop::focusWindowChanged(QWindow* window)
     input([&] { program_.activate(top->model->name()); });
 }
 
+// The keys the game itself answers in the name field, which would otherwise edit the text or
+// be swallowed by the combo box: Enter, Escape and the board's shortcuts (Ctrl+X among them,
+// which runs "Exit" here as everywhere in the game).
+bool Desktop::gameKey(const std::string& name)
+{
+    if (name == "Enter" || name == "Escape") return true;
+    for (const MenuEntrySpec& entry : boardMenuTable())
+        if (*entry.shortcut && name == entry.shortcut) return true;
+    return false;
+}
+
 bool Desktop::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        auto* field = qobject_cast<QWidget*>(watched);
+        const bool nameField = qobject_cast<QComboBox*>(watched) || qobject_cast<QLineEdit*>(watched);
+        const std::string name = keyName(*static_cast<QKeyEvent*>(event));
+        if (!nameField || !gameKey(name)) return false;
+        for (QWidget* w = field; w; w = w->parentWidget())
+            if (auto* form = dynamic_cast<FormView*>(w)) {
+                key(form->form(), name);
+                return true;
+            }
+        return false;
+    }
+    if (event->type() == QEvent::Move && watched == board_) {
+        centreBoardByFrame();
+        return false;
+    }
     if (event->type() != QEvent::Close) return false;
-    // Only the board can be closed from outside (the system can close it even without a close
-    // box); that ends the game at once, silently. The other windows close only as the game says.
     auto* close = static_cast<QCloseEvent*>(event);
-    if (watched == board_ && !refreshing_ && !program_.ended()) {
-        program_.board().onDestroyedBySystem();
+    // Once the program has ended every window may go: the toolkit's quit closes each one and
+    // gives up at the first that refuses.
+    if (program_.ended()) {
         close->accept();
         return false;
     }
+    // Only the board can be closed from outside (a window list or a taskbar can close it even
+    // without a close box); that ends the game at once, silently, with every window gone.
+    if (watched == board_ && !refreshing_) {
+        program_.board().onDestroyedBySystem();
+        refresh();
+        close->accept();
+        return false;
+    }
+    // The other windows close only as the game says.
     close->ignore();
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPoint>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "app/form_view.h"
@@ -67,6 +68,10 @@ private:
     Top& built(Top& t);
     void buildMenus(QMainWindow& board);
     void noteBoardMoved();
+    void setBoardFrame(QPoint frame);
+    void centreBoardByFrame();
+    void centreByClientArea();
+    static bool gameKey(const std::string& name);
     const Top* topOf(const QWindow* window) const;
     QPoint onScreen(int left, int top) const;
 
@@ -81,6 +86,7 @@ private:
     // window we asked for has the focus (or a short while has passed), those are not the player's.
     QWindow* expected_ = nullptr;
     QElapsedTimer expectedSince_;
+    bool boardCentred_ = false;  // centred by its real frame, or moved by the player
     bool refreshing_ = false;
     bool inInput_ = false;
 };

@@ -119,12 +119,38 @@ void Program::click(std::string_view form, std::string_view control)
     if (c && c->enabled) w->onClick(*c);
 }
 
+// The keys a player tries on the windows over the board, answered the same way on each of
+// them before the window's own key step: the board's shortcuts run their menu entry exactly as
+// on the board, Escape closes the window as its close area does (nothing is saved), and Enter
+// presses the window's push button. A click does none of this.
 void Program::key(std::string_view form, const Key& key)
 {
     Window* w = window(form);
     if (ended_ || !w || !w->open) return;
     makeActive(*w);
-    if (w->open) w->onKey(key);
+    if (!w->open) return;
+    if (w->closesOnFocusLoss() && secondaryWindowKey(*w, key)) return;
+    w->onKey(key);
+}
+
+bool Program::secondaryWindowKey(Window& w, const Key& key)
+{
+    for (const MenuEntrySpec& entry : boardMenuTable())
+        if (*entry.shortcut && key.name == entry.shortcut) {
+            menu(entry.name);
+            return true;
+        }
+    if (key.name == "Escape") {
+        close(w);
+        return true;
+    }
+    if (key.name == "Enter")
+        for (Control& c : w.controls)
+            if (c.kind == ControlKind::Button) {
+                if (c.enabled) w.onClick(c);
+                return true;
+            }
+    return false;
 }
 
 void Program::menu(std::string_view entry)

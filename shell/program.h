@@ -88,6 +88,8 @@ public:
 
 private:
     void makeActive(Window& w);
+    // A key every secondary window answers alike; false when it is the window's own to handle.
+    bool secondaryWindowKey(Window& w, const Key& key);
 
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<Form1> board_;

@@ -70,6 +70,7 @@ class Desktop:
         self.display = None
         self.recording = os.path.join(self.dir, "monitor.raw")
         self.env = {}
+        self.extra = []  # window manager, compositor: stopped before the servers
 
     # -- start and stop ------------------------------------------------------------------
 
@@ -87,6 +88,9 @@ class Desktop:
         return False
 
     def close(self):
+        for proc in reversed(self.extra):
+            _stop(proc)
+        self.extra = []
         _stop(self.recorder)
         _stop(self.pulse)
         _stop(self.xvfb)
@@ -288,6 +292,40 @@ class Desktop:
     def type(self, text):
         self.run("xdotool", "type", "--delay", "60", text)
 
+    def frame(self, window):
+        """(x, y, width, height) of a window's outer frame, title bar and borders included, as
+        the window manager says in _NET_FRAME_EXTENTS; the window itself without one."""
+        g = self.geometry(window)
+        if g is None:
+            return None
+        out = self.run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS", check=False)
+        m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        left, right, top, bottom = (int(v) for v in m.groups()) if m else (0, 0, 0, 0)
+        return g[0] - left, g[1] - top, g[2] + left + right, g[3] + top + bottom
+
+    def start_window_manager(self, name):
+        """Starts a window manager (openbox, xfwm4) on the display; it stops with the desktop.
+        Returns once it manages the screen (it has set _NET_SUPPORTING_WM_CHECK)."""
+        if not shutil.which(name):
+            raise ServerUnavailable(f"{name} is not installed")
+        log = open(os.path.join(self.dir, f"{name}.log"), "wb")
+        # xfwm4 reads its settings through xfconf, which needs a session bus of its own.
+        cmd = [name] if name != "xfwm4" else ["dbus-run-session", "--", name, "--compositor=off"]
+        self.wm = subprocess.Popen(cmd, env=self.child_env(), stdout=log, stderr=log,
+                                   stdin=subprocess.DEVNULL)
+        self.extra.append(self.wm)
+
+        def managing():
+            if self.wm.poll() is not None:
+                raise ServerUnavailable(f"{name} did not start: " + self._tail(f"{name}.log"))
+            out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+            return "window id" in out
+        wait_until(f"{name} to manage the screen", managing, 20)
+
+    def close_from_outside(self, title):
+        """Closes a window by its title as a taskbar or a window list does."""
+        self.run("wmctrl", "-c", title)
+
     def screenshot(self):
         # Let the server finish what the clients have asked of it before looking.
         self.run("xwininfo", "-root")
@@ -408,3 +446,45 @@ def signal_name(status):
         except ValueError:
             pass
     return str(status)
+
+
+class WestonDesktop(Desktop):
+    """A Wayland session instead of the X server: weston's headless back end with Xwayland,
+    and the same sound server. `display` is Xwayland's X display, `wayland` the compositor's
+    socket; X helpers work on the X side. There is no frame buffer file to take screenshots
+    from."""
+
+    def _start_x(self):
+        if not shutil.which("weston") or not shutil.which("Xwayland"):
+            raise ServerUnavailable("weston or Xwayland is not installed")
+        runtime = os.path.join(self.dir, "wayland-run")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        self.wayland = f"corvallo-e2e-{os.getpid()}"
+        log_path = os.path.join(self.dir, "weston.log")
+        proc = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--xwayland", f"--socket={self.wayland}",
+             f"--width={self.width}", f"--height={self.height}", "--idle-time=0", f"--log={log_path}"],
+            env=dict(os.environ, XDG_RUNTIME_DIR=runtime), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+        self.extra.append(proc)
+
+        def listening():
+            if proc.poll() is not None:
+                raise ServerUnavailable("weston did not start: " + self._tail("weston.log"))
+            m = re.search(r"xserver listening on display (:\d+)", self._tail_all("weston.log"))
+            return m and m.group(1)
+        self.display = wait_until("weston's Xwayland", listening, 20)
+        self.env.update({"DISPLAY": self.display, "WAYLAND_DISPLAY": self.wayland,
+                         "XDG_SESSION_TYPE": "wayland", "WESTON_RUNTIME": runtime})
+
+    def _start_pulse(self):
+        super()._start_pulse()
+        # The sound server's runtime folder replaced the compositor's: name its socket in full.
+        self.env["WAYLAND_DISPLAY"] = os.path.join(self.env["WESTON_RUNTIME"], self.wayland)
+
+    def _tail_all(self, name):
+        try:
+            with open(os.path.join(self.dir, name), errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""

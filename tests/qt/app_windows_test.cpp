@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "app_harness.h"
 #include "board/board.h"
@@ -36,7 +37,8 @@ TEST(AppWindows, EachWindowOpensWhereTheCoreSaysWithItsControlsAtTheirTablePosit
         QWidget& top = *screen.desktop.topLevel(opening.form);
         ASSERT_TRUE(w.open);
         EXPECT_TRUE(top.isVisible());
-        EXPECT_EQ(top.pos(), QPoint(px(w.left), px(w.top)));
+        // The core's position is the outer frame's, as the window system knows it now.
+        EXPECT_EQ(top.windowHandle()->framePosition(), QPoint(px(w.left), px(w.top)));
         if (&w == &screen.program().board()) {
             // The board's client area is its picture, under the menu bar.
             EXPECT_EQ(screen.view("Form1").size(), QSize(640, 365));
