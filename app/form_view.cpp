@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/pictures.h"
+#include "app/real_time.h"
 #include "scores/high_scores.h"
 #include "shell/resources.h"
 
@@ -52,6 +54,12 @@ QFont serif(double points, bool bold)
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
+// A picture asked for but still not painted after this many refreshes (a window the system
+// does not let us paint just now) holds the next one back no longer.
+constexpr int kUnpaintedRefreshes = 4;
+// The screen never falls further behind the game than this many pictures on one control.
+constexpr std::size_t kMostWaiting = 8;
+
 }  // namespace
 
 int px(int twips) { return twips / kTwipsPerPixel; }
@@ -66,12 +74,23 @@ ControlView::ControlView(const Window& form, const Control& control, FormInput& 
     // A picture box covers its whole area, so the window's picture under it need not be
     // repainted with it: a reel frame costs one 63 x 55 bitmap, not the map behind it.
     if (control.kind == ControlKind::PictureBox) setAttribute(Qt::WA_OpaquePaintEvent);
+    next_.setSingleShot(true);
+    next_.setTimerType(Qt::PreciseTimer);
+    connect(&next_, &QTimer::timeout, this, &ControlView::present);
 }
 
 void ControlView::sync()
 {
-    if (!synced_ || picture_ != control_.picture || caption_ != control_.caption) {
+    const PictureKey& latest = waiting_.empty() ? picture_ : waiting_.back();
+    if (!synced_) {
         picture_ = control_.picture;
+        update();
+    } else if (latest != control_.picture) {
+        for (const PictureKey& skipped : framesBetween(latest, control_.picture)) waiting_.push_back(skipped);
+        waiting_.push_back(control_.picture);
+        present();
+    }
+    if (!synced_ || caption_ != control_.caption) {
         caption_ = control_.caption;
         update();
     }
@@ -85,6 +104,39 @@ void ControlView::sync()
     synced_ = true;
 }
 
+bool ControlView::onScreen() const
+{
+    const QWindow* handle = window()->windowHandle();
+    return isVisible() && handle && handle->isExposed();
+}
+
+// Puts the next waiting picture up once the one shown has been on the screen for a refresh.
+void ControlView::present()
+{
+    if (waiting_.empty()) return;
+    if (!onScreen() || waiting_.size() > kMostWaiting) {
+        // Nobody sees this control now, or the screen has fallen far behind: the game's latest.
+        picture_ = waiting_.back();
+        waiting_.clear();
+        shownSince_.invalidate();
+        update();
+        return;
+    }
+    if (shownSince_.isValid()) {
+        const std::int64_t refresh = refreshNs(screen());
+        const std::int64_t wait = (painted_ ? refresh : kUnpaintedRefreshes * refresh) - shownSince_.nsecsElapsed();
+        if (wait > 0) {
+            next_.start(static_cast<int>((wait + 999'999) / 1'000'000));
+            return;
+        }
+    }
+    picture_ = waiting_.front();
+    waiting_.pop_front();
+    painted_ = false;
+    shownSince_.start();
+    update();
+}
+
 void ControlView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -93,6 +145,12 @@ void ControlView::paintEvent(QPaintEvent*)
     if (control_.style.points > 0 && !caption_.empty()) {
         painter.setPen(QColor::fromRgb(control_.style.rgb));
         painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop, qs(caption_));
+    }
+    // The picture is on its way to the screen: its refresh counts from here.
+    if (shownSince_.isValid() && !painted_) {
+        painted_ = true;
+        shownSince_.start();
+        present();
     }
 }
 

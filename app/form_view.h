@@ -3,7 +3,10 @@
 // of what it last showed, so a refresh repaints only what the game changed.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,11 +39,18 @@ public:
 // A picture box or a transparent label: paints its picture or its caption and reports clicks.
 // Clicks are reported whether the control is enabled or not: the core refuses a disabled one,
 // exactly as it does for the driver.
+//
+// Every picture the game puts on the control stays on the screen for at least one refresh
+// before the next replaces it: pictures that come faster wait their turn (a few milliseconds,
+// when the event loop was late), and the frames of an animation that the game replaced within
+// one tick are put back in between, so each frame of every animation is seen.
 class ControlView : public QWidget {
 public:
     ControlView(const Window& form, const Control& control, FormInput& input, QWidget* parent);
     void sync();
     const Control& model() const { return control_; }
+    // The picture on the screen, or the one its next paint puts there.
+    const PictureKey& shown() const { return picture_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -48,10 +58,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    void present();
+    bool onScreen() const;
+
     const Window& form_;
     const Control& control_;
     FormInput& input_;
     PictureKey picture_;
+    std::deque<PictureKey> waiting_;  // put up by the game since `picture_`, oldest first
+    QElapsedTimer shownSince_;        // since `picture_` was asked for, then since it was painted
+    bool painted_ = false;
+    QTimer next_;                     // when the next waiting picture may go up
     PictureKey cursor_;
     std::string caption_;
     bool synced_ = false;

@@ -4,8 +4,12 @@
 #include <QDate>
 #include <QLocale>
 #include <chrono>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
 
 #include "assets/cues.h"
+#include "board/random.h"
 
 namespace corvallo::desktop {
 
@@ -22,5 +26,15 @@ std::string LocaleCalendar::today()
 }
 
 void QuitOnEnd::programEnded() { QCoreApplication::quit(); }
+
+void queueDebugDraws(corvallo::Random& rng)
+{
+    const char* text = std::getenv("CORVALLO_DEBUG_DRAWS");
+    if (!text) return;
+    std::istringstream words(text);
+    std::vector<double> draws;
+    for (double u = 0; words >> u && u >= 0 && u < 1;) draws.push_back(u);
+    rng.queue(draws);
+}
 
 }  // namespace corvallo::desktop

@@ -7,6 +7,10 @@
 #include "app/sound_output.h"
 #include "shell/platform.h"
 
+namespace corvallo {
+class Random;
+}
+
 namespace corvallo::desktop {
 
 class BuiltInCues : public corvallo::CueSource {
@@ -39,5 +43,11 @@ struct Machine {
     QuitOnEnd lifecycle;
     corvallo::Platform platform() { return {sound, cues, seedClock, calendar, lifecycle}; }
 };
+
+// For the desktop benchmark only: the environment variable CORVALLO_DEBUG_DRAWS holds reals in
+// [0, 1), separated by blanks, that the game's generator returns first, as the driver's
+// `rng queue` does, so that a prepared card and prepared reels can be played on the screen.
+// Without it (as for every player) nothing changes; a word that is no such real ends the list.
+void queueDebugDraws(corvallo::Random& rng);
 
 }  // namespace corvallo::desktop

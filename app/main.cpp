@@ -79,6 +79,7 @@ int main(int argc, char** argv)
     const DataLocation files = dataLocation();
     Machine machine;
     corvallo::Program program(machine.platform(), files.programDir, files.fallback, Desktop::screenSize());
+    queueDebugDraws(program.rng);
     Desktop desktop(program);
     RealTime time(program.scheduler, [&desktop] { desktop.refresh(); });
     desktop.useRealTime(&time);

@@ -1,6 +1,7 @@
 #include "app/pictures.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QString>
 
 #include "assets/pictures.h"
@@ -25,6 +26,11 @@ QPixmap load(const QString& path, qreal ratio)
 }
 
 bool dense(qreal screenRatio) { return screenRatio > 1.0; }
+
+// Animations whose frames the game may put up and replace within one tick, each in order.
+const std::vector<corvallo::PictureKey> kAnimations[] = {
+    {"SPLAT1", "SPLAT2", "SPLAT3", "SPLAT4", "SPLAT5", "SPLAT6", "BLANK"},
+};
 
 }  // namespace
 
@@ -59,6 +65,16 @@ QIcon windowIcon(const corvallo::PictureKey& key)
             !p.isNull())
             icon.addPixmap(p);
     return icon;
+}
+
+std::vector<corvallo::PictureKey> framesBetween(const corvallo::PictureKey& from, const corvallo::PictureKey& to)
+{
+    for (const std::vector<corvallo::PictureKey>& frames : kAnimations) {
+        const auto a = std::find(frames.begin(), frames.end(), from);
+        const auto b = std::find(frames.begin(), frames.end(), to);
+        if (a != frames.end() && b != frames.end() && a < b) return {a + 1, b};
+    }
+    return {};
 }
 
 }  // namespace corvallo::desktop

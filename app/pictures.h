@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
+#include <vector>
 
 #include "shell/picture_key.h"
 
@@ -18,5 +19,11 @@ QCursor pointer(const corvallo::PictureKey& key, qreal screenRatio);
 
 // The window icon under `key`, at every size it is drawn in.
 QIcon windowIcon(const corvallo::PictureKey& key);
+
+// The frames of an animation that a control went past on its way from `from` to `to`, in
+// order; none when the two are not an earlier and a later frame of one animation. The splat
+// puts its sixth frame up and replaces it with the blank reel in one tick, so the screen must
+// be shown that frame between the fifth and the blank to see it at all.
+std::vector<corvallo::PictureKey> framesBetween(const corvallo::PictureKey& from, const corvallo::PictureKey& to);
 
 }  // namespace corvallo::desktop

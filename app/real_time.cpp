@@ -1,9 +1,36 @@
 #include "app/real_time.h"
 
-namespace corvallo::desktop {
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
-RealTime::RealTime(corvallo::Scheduler& scheduler, std::function<void()> afterTicks, Clock clock)
-    : scheduler_(scheduler), afterTicks_(std::move(afterTicks)), clock_(std::move(clock))
+namespace corvallo::desktop {
+namespace {
+
+constexpr qreal kUnknownRefreshHz = 60;
+constexpr int kLongestShortestPeriodMs = 50;
+
+}  // namespace
+
+std::int64_t refreshNs(const QScreen* screen)
+{
+    const qreal hz = screen && screen->refreshRate() >= 1 ? screen->refreshRate() : kUnknownRefreshHz;
+    return static_cast<std::int64_t>(1e9 / hz);
+}
+
+int shortestTimerPeriod()
+{
+    std::int64_t ns = 0;
+    for (const QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible()) ns = std::max(ns, refreshNs(window->screen()));
+    if (ns == 0) ns = refreshNs(QGuiApplication::primaryScreen());
+    const std::int64_t ms = (ns + 999'999) / 1'000'000;
+    return static_cast<int>(std::clamp<std::int64_t>(ms, 1, kLongestShortestPeriodMs));
+}
+
+RealTime::RealTime(corvallo::Scheduler& scheduler, std::function<void()> afterTick, Clock clock)
+    : scheduler_(scheduler), afterTick_(std::move(afterTick)), clock_(std::move(clock))
 {
     if (!clock_) {
         elapsed_.start();
@@ -11,9 +38,10 @@ RealTime::RealTime(corvallo::Scheduler& scheduler, std::function<void()> afterTi
     }
     startNs_ = clock_();
     startMs_ = scheduler_.now();
+    scheduler_.setShortestPeriod(shortestTimerPeriod());
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &RealTime::fire);
+    connect(&timer_, &QTimer::timeout, this, &RealTime::catchUp);
     scheduler_.onChange = [this] { arm(); };
     arm();
 }
@@ -24,14 +52,17 @@ std::int64_t RealTime::now() const { return startMs_ + (clock_() - startNs_) / 1
 
 void RealTime::catchUp()
 {
-    scheduler_.runUntil(now());
+    // The game may have moved to a screen of another rate since the last batch; a 1 ms timer
+    // switched on from here on counts down the new period.
+    scheduler_.setShortestPeriod(shortestTimerPeriod());
+    // One tick at a time, the screen brought in line after each: when the event loop comes
+    // late, two frames of an animation still reach the screen one after the other instead of
+    // the second overwriting the first unseen.
+    const std::int64_t until = now();
+    while (scheduler_.runNext(until))
+        if (afterTick_) afterTick_();
+    scheduler_.runUntil(until);
     arm();
-}
-
-void RealTime::fire()
-{
-    catchUp();
-    if (afterTicks_) afterTicks_();
 }
 
 void RealTime::arm()

@@ -6,7 +6,7 @@ namespace corvallo {
 
 void Timer::arm()
 {
-    due_ = scheduler_->now_ + interval_;
+    due_ = scheduler_->now_ + std::max(interval_, scheduler_->shortestPeriod_);
     order_ = scheduler_->nextOrder_++;
 }
 

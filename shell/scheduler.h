@@ -9,6 +9,10 @@
 // - a handler runs at the moment of its tick, so a timer switched on inside a tick at T counts
 //   from T;
 // - ticks due at the same moment run in the order in which their countdowns were started.
+//
+// An interval of 1 ms means "at the next opportunity". What the next opportunity is belongs to
+// the host: by default (and in the driver) it is the next millisecond; the desktop program makes
+// it the screen's next refresh, so that each frame a 1 ms timer draws can be seen.
 #pragma once
 
 #include <cstdint>
@@ -70,6 +74,11 @@ public:
     // toolkit timer from here.
     std::function<void()> onChange;
 
+    // The host's shortest timer period: a timer whose interval is shorter counts down this
+    // period instead, from its next countdown on. Its interval as read stays what the game set.
+    void setShortestPeriod(int ms) { shortestPeriod_ = ms < 1 ? 1 : ms; }
+    int shortestPeriod() const { return shortestPeriod_; }
+
     // Once the program has ended no tick runs any more; time still passes.
     void halt() { halted_ = true; }
     bool halted() const { return halted_; }
@@ -87,6 +96,7 @@ private:
     std::vector<Timer*> running_;  // the timers that are on: a tick is looked for among these alone
     std::int64_t now_ = 0;
     std::uint64_t nextOrder_ = 0;
+    int shortestPeriod_ = 1;
     bool inRun_ = false;
     bool halted_ = false;
 };

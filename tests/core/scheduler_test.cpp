@@ -167,6 +167,30 @@ TEST_F(SchedulerTest, TimeNeverRunsBackwards)
     EXPECT_EQ(s.now(), 100);
 }
 
+// The desktop's next opportunity is the screen's next refresh: a 1 ms timer then ticks once a
+// refresh, while every longer interval keeps its own rhythm and every interval reads as set.
+TEST_F(SchedulerTest, AShortestPeriodSlowsOnlyTheTimersShorterThanIt)
+{
+    EXPECT_EQ(s.shortestPeriod(), 1);
+    Timer& splat = make("Timer9", 1);
+    Timer& deal = make("Timer1", 75);
+    Timer& check = make("Timer5", 17);
+    s.setShortestPeriod(17);
+    splat.setEnabled(true);
+    deal.setEnabled(true);
+    check.setEnabled(true);
+    s.runUntil(75);
+    EXPECT_EQ(ticks, (Ticks{{"Timer9", 17}, {"Timer5", 17}, {"Timer9", 34}, {"Timer5", 34}, {"Timer9", 51},
+                            {"Timer5", 51}, {"Timer9", 68}, {"Timer5", 68}, {"Timer1", 75}}));
+    EXPECT_EQ(splat.interval(), 1);
+
+    // Back to the default: the next countdown is a millisecond again.
+    s.setShortestPeriod(1);
+    splat.setEnabled(false);
+    splat.setEnabled(true);
+    EXPECT_EQ(s.nextDue(), 76);
+}
+
 TEST_F(SchedulerTest, TheDesktopIsToldWheneverTheNextTickMayHaveMoved)
 {
     Timer& t = make("T", 10);

@@ -54,6 +54,7 @@ TEST(AppRealTime, ALateEventLoopRunsEveryDueTickInOrderAndArmsForTheNext)
     const std::vector<std::pair<std::string, std::int64_t>> expected = {
         {"deal", 75}, {"reel", 100}, {"deal", 150}, {"reel", 200}, {"deal", 225}, {"reel", 300}, {"deal", 300}};
     EXPECT_EQ(ticks, expected);
+    EXPECT_EQ(screenUpdates, 7) << "the screen follows each tick, not only the last of a batch";
     EXPECT_EQ(scheduler.now(), 310);
     // The next tick is the deal's at 375: 64.6 ms away, armed for 65 so it is never early.
     EXPECT_TRUE(time.armed());

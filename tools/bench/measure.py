@@ -22,6 +22,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
 from desktop import Desktop, onsets, wait_until  # noqa: E402
+sys.path.insert(0, HERE)
+import frames  # noqa: E402
 
 TW = 15
 SPLASH_PICTURE1 = (2040, 600, 3135, 3570)
@@ -32,6 +34,8 @@ TICK_MS = 75
 TICKS = 25
 IDLE_S = 10.0
 STARTS = 7
+REFRESH_HZ = 60  # Xvfb's screen, as the game's toolkit reads its rate
+ANIMATIONS = ["deal", "reveal", "splat", "line award", "treasure bonus"]
 
 
 def silent_since(d, start, seconds=1.0):
@@ -46,8 +50,9 @@ def centre(origin, rect):
 
 
 class Program:
-    def __init__(self, desktop, binary, name, firstframe):
+    def __init__(self, desktop, binary, name, firstframe, env=None):
         self.d, self.binary, self.name, self.firstframe = desktop, binary, name, firstframe
+        self.env = env or {}
         self.proc = None
 
     def start(self):
@@ -58,7 +63,7 @@ class Program:
             raise RuntimeError("the first-frame watcher did not start")
         t0 = time.monotonic()
         self.proc = subprocess.Popen([self.binary], cwd=os.path.dirname(self.binary),
-                                     env=self.d.child_env(QT_QPA_PLATFORM="xcb"),
+                                     env=self.d.child_env(QT_QPA_PLATFORM="xcb", **self.env),
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                      stdin=subprocess.DEVNULL)
         line = watcher.stdout.readline().split()
@@ -170,11 +175,60 @@ def fmt_idle(label, result):
     return text
 
 
+def to_board(d, game):
+    """From the title screen to the board; returns the board's window."""
+    splash = wait_until("the title screen", lambda: d.visible_windows(pid=game.proc.pid), 10)[0]
+    sx, sy, _, _ = wait_until("its geometry", lambda: d.geometry(splash), 5)
+    time.sleep(1.0)
+    d.click(*centre((sx, sy), SPLASH_PICTURE1))
+    return wait_until("the board", lambda: d.visible_windows(pid=game.proc.pid, name=f"^{BOARD_CAPTION}$"), 10)[0]
+
+
+def new_game(d, game, board):
+    """Opens the player selection, types a name and moves the pointer onto the start button;
+    the caller clicks it."""
+    d.focus(board)
+    d.key("ctrl+n")
+    form3 = wait_until("the player selection",
+                       lambda: [w for w in d.visible_windows(pid=game.proc.pid) if w != board], 10)[0]
+    fx, fy, _, _ = wait_until("its geometry", lambda: d.geometry(form3), 5)
+    d.focus(form3)
+    d.click(*centre((fx, fy), FORM3_PLAYER))
+    d.key("ctrl+a")
+    d.type("Bench")
+    time.sleep(0.3)
+    d.run("xdotool", "mousemove", str(int(centre((fx, fy), FORM3_START)[0])),
+          str(int(centre((fx, fy), FORM3_START)[1])))
+    time.sleep(0.3)
+
+
+def frames_as_seen(d, game, framewatch, bitmaps):
+    """The prepared game played with every cell and reel watched: per animation, the frames
+    the game produced, those the display received and how long each stayed."""
+    game.start()
+    board = to_board(d, game)
+    time.sleep(1.0)
+    bx, by, bw, bh = wait_until("the board's geometry", lambda: d.geometry(board), 5)
+    menu_height = bh - frames.BOARD_CLIENT_HEIGHT
+    new_game(d, game, board)
+    watch = frames.Watch(d, framewatch, board, bitmaps, menu_height)
+    marks = []
+    d.run("xdotool", "click", "1")
+    expected = frames.play(d, (bx, by), menu_height, marks)
+    time.sleep(0.5)
+    seen = watch.stop()
+    until = time.monotonic()
+    game.end()
+    return frames.tally(expected, seen, until)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", required=True)
     parser.add_argument("--minimal", required=True)
     parser.add_argument("--firstframe", required=True)
+    parser.add_argument("--framewatch", required=True)
+    parser.add_argument("--bitmaps", required=True, help="the game's 1x bitmap files")
     args = parser.parse_args()
 
     with Desktop() as d:
@@ -203,29 +257,13 @@ def main():
 
         # The game, played: the board idle before a game, a deal heard, the board idle in play.
         game.start()
-        splash = wait_until("the title screen", lambda: d.visible_windows(pid=game.proc.pid), 10)[0]
-        sx, sy, _, _ = wait_until("its geometry", lambda: d.geometry(splash), 5)
-        time.sleep(1.0)
-        d.click(*centre((sx, sy), SPLASH_PICTURE1))
-        board = wait_until("the board", lambda: d.visible_windows(pid=game.proc.pid, name=f"^{BOARD_CAPTION}$"), 10)[0]
+        board = to_board(d, game)
         # The board's music plays for half a minute; the board is idle once it is over.
         quiet = d.mark()
         wait_until("the board's music to end", lambda: silent_since(d, quiet), 60, interval=0.5)
         board_idle = game.idle()
 
-        d.focus(board)
-        d.key("ctrl+n")
-        form3 = wait_until("the player selection",
-                           lambda: [w for w in d.visible_windows(pid=game.proc.pid) if w != board], 10)[0]
-        fx, fy, _, _ = wait_until("its geometry", lambda: d.geometry(form3), 5)
-        d.focus(form3)
-        d.click(*centre((fx, fy), FORM3_PLAYER))
-        d.key("ctrl+a")
-        d.type("Bench")
-        time.sleep(0.3)
-        d.run("xdotool", "mousemove", str(int(centre((fx, fy), FORM3_START)[0])),
-              str(int(centre((fx, fy), FORM3_START)[1])))
-        time.sleep(0.3)
+        new_game(d, game, board)
         click_mark = d.mark()
         d.run("xdotool", "click", "1")
         time.sleep(TICKS * TICK_MS / 1000 + 1.5)
@@ -245,6 +283,10 @@ def main():
         except subprocess.TimeoutExpired:
             status, took = None, None
         game.end()
+
+        prepared = Program(d, game_bin, "the prepared game", args.firstframe,
+                           env={"CORVALLO_DEBUG_DRAWS": frames.debug_draws()})
+        seen = frames_as_seen(d, prepared, os.path.abspath(args.framewatch), os.path.abspath(args.bitmaps))
 
     m_start, g_start = statistics.median(starts["minimal"]), statistics.median(starts["game"])
     print()
@@ -275,6 +317,9 @@ def main():
         print(f"  click on 'start' to last tick {from_click:.1f} ms (nominal {TICKS * TICK_MS} ms, "
               f"off by {100 * (from_click / (TICKS * TICK_MS) - 1):+.2f}%; includes the click's way "
               "through X and the sound's way out)")
+    print(f"Frames as seen, read back from the X server (a refresh of {REFRESH_HZ} Hz is "
+          f"{1000 / REFRESH_HZ:.1f} ms; aim: every frame seen, each for at least a refresh):")
+    print(frames.report(seen, 1 / REFRESH_HZ, ANIMATIONS))
     if status is None:
         print("Exit: the game had not ended 15 s after 'Exit'")
     else:
