@@ -168,15 +168,16 @@ void Desktop::setBoardFrame(QPoint frame)
 
 // The board is centred on the screen by its real outer frame, title bar, borders and menu bar
 // included. Its size is known only once the window manager has framed it, so the board first
-// appears centred by what the game knows and moves to the true centre as soon as the frame is
-// known; after that (or once the player has moved it) it stays where it is.
+// appears centred by its own window and moves the few pixels to the true centre as soon as the
+// frame is known; after that (or once the player has moved it) it stays where it is.
 void Desktop::centreBoardByFrame()
 {
     if (!board_ || boardCentred_ || !board_->isVisible() || !tops_[1].everPlaced) return;
     QWindow* handle = board_->windowHandle();
     if (handle->frameMargins().isNull()) return;  // not framed yet, or never (no window manager)
     boardCentred_ = true;
-    if (handle->framePosition() != tops_[1].placed) return;  // the player has moved it already
+    // The player has moved it already (a pixel or two is only rounding at a fractional scale).
+    if ((handle->framePosition() - tops_[1].placed).manhattanLength() > 2) return;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect frame = handle->frameGeometry();
     const QPoint centred = screen.topLeft() + QPoint((screen.width() - frame.width()) / 2,
@@ -294,11 +295,10 @@ bool Desktop::gameKey(const std::string& name)
 bool Desktop::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        auto* field = qobject_cast<QWidget*>(watched);
-        const bool nameField = qobject_cast<QComboBox*>(watched) || qobject_cast<QLineEdit*>(watched);
+        if (!qobject_cast<QComboBox*>(watched) && !qobject_cast<QLineEdit*>(watched)) return false;
         const std::string name = keyName(*static_cast<QKeyEvent*>(event));
-        if (!nameField || !gameKey(name)) return false;
-        for (QWidget* w = field; w; w = w->parentWidget())
+        if (!gameKey(name)) return false;
+        for (QWidget* w = static_cast<QWidget*>(watched); w; w = w->parentWidget())
             if (auto* form = dynamic_cast<FormView*>(w)) {
                 key(form->form(), name);
                 return true;

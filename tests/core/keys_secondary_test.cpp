@@ -74,8 +74,9 @@ TEST(SecondaryWindowKeys, EscapeClosesTheWindowAsItsCloseAreaDoes)
         EXPECT_FALSE(byEscape["windows"][w.form]["open"]);
         EXPECT_EQ(byEscape["active"], "Form1");
         EXPECT_EQ(byEscape["windows"]["Form1"]["caption"], " Anne") << "the board's activation step did not run";
-        if (*w.closeArea)
+        if (*w.closeArea) {
             EXPECT_EQ(byEscape, dumpAfter(opened + "click " + w.form + " " + w.closeArea + "\nwait 1000\ndump"));
+        }
     }
 }
 
