@@ -3,12 +3,14 @@
 
 #include "app/data_location.h"
 #include "app/desktop.h"
+#include "app/desktop_identity.h"
 #include "app/machine.h"
 #include "app/real_time.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    corvallo::desktop::nameSoundStreams();
     QCoreApplication::setApplicationName(QStringLiteral("corvallo"));
     // Lets Wayland desktops match the window with its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.corvallo.Corvallo"));
