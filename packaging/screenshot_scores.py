@@ -25,9 +25,9 @@ BOARD_CAPTION = " Corvallo 2.0"
 # The table: ten places of date, name and score, best first, as the game keeps them.
 CREW = [
     ("10/31/26", "Anne Bonny", 48650), ("11/02/26", "Mary Read", 41200),
-    ("09/19/26", "Calico Jack", 36450), ("12/01/26", "Grace O'Malley", 30900),
+    ("09/19/26", "Calico Jack", 36450), ("12/01/26", "Sam Bellamy", 30900),
     ("08/14/26", "Ching Shih", 27250), ("11/23/26", "Black Bart", 22800),
-    ("07/04/26", "Henry Morgan", 18350), ("10/09/26", "Jeanne de Clisson", 14700),
+    ("07/04/26", "Henry Morgan", 18350), ("10/09/26", "Henry Every", 14700),
     ("06/21/26", "William Kidd", 9950), ("12/12/26", "Ned Low", 6400),
 ]
 

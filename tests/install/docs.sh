@@ -16,7 +16,7 @@ else
      [[ -n "$warnings" ]]; then
     echo "man warns about $page:"; echo "$warnings"; fail=1
   fi
-  text=$(MANWIDTH=80 man -l "$page" 2>/dev/null | col -b)
+  text=$(MANWIDTH=80 man -l "$page" 2>/dev/null)
   for want in "CORVALLO(6)" "corvallo - pirate bingo" "Corvallo $version" "~/.local/share/corvallo/Data"; do
     grep -qF -- "$want" <<<"$text" || { echo "the rendered manual page lacks '$want'"; fail=1; }
   done
