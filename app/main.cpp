@@ -7,6 +7,7 @@
 
 #include "app/data_location.h"
 #include "app/desktop.h"
+#include "app/desktop_identity.h"
 #include "app/machine.h"
 #include "app/real_time.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     toolkitHandler = qInstallMessageHandler(holdWhileStarting);
     QApplication app(argc, argv);
     replayHeldMessages();
+    corvallo::desktop::nameSoundStreams();
     QCoreApplication::setApplicationName(QStringLiteral("corvallo"));
     // Lets Wayland desktops match the window with its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.corvallo.Corvallo"));

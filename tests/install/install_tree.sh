@@ -18,12 +18,12 @@ if [[ "$want" != "$have" ]]; then
   fail=1
 fi
 
-program="$prefix/bin/corvallo"
+program="$prefix/games/corvallo"
 if [[ -f "$program" ]]; then
-  [[ -x "$program" ]] || { echo "bin/corvallo is not executable"; fail=1; }
-  file -b "$program" | grep -q '^ELF .*executable' || { echo "bin/corvallo is not an ELF program: $(file -b "$program")"; fail=1; }
+  [[ -x "$program" ]] || { echo "games/corvallo is not executable"; fail=1; }
+  file -b "$program" | grep -q '^ELF .*executable' || { echo "games/corvallo is not an ELF program: $(file -b "$program")"; fail=1; }
   if readelf -d "$program" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
-    echo "bin/corvallo still looks for libraries in the build folder:"
+    echo "games/corvallo still looks for libraries in the build folder:"
     readelf -d "$program" | grep -E 'R(UN)?PATH'
     fail=1
   fi

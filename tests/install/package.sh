@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# package.sh BUILD OUT EXPECTED VERSION: makes the Debian package of the built game with CPack
-# into OUT and checks its control fields, its dependencies and that it holds exactly the files of
-# EXPECTED under /usr. Nothing is installed on this machine.
+# package.sh BUILD OUT EXPECTED VERSION CHANGELOG: makes the Debian package of the built game
+# with CPack into OUT and checks its control fields (its maintainer is the changelog's newest
+# signer), its dependencies and that it holds exactly the files of EXPECTED under /usr. Nothing
+# is installed on this machine.
 set -euo pipefail
-build=$1 out=$2 expected=$3 version=$4
+build=$1 out=$2 expected=$3 version=$4 changelog=$5
 rm -rf "$out"; mkdir -p "$out"
 if ! log=$(cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" 2>&1); then
   echo "$log"; exit 1
@@ -18,7 +19,7 @@ check() { [[ "$(field "$1")" == "$2" ]] || { echo "$1: '$(field "$1")', expected
 check Package corvallo
 check Version "$version"
 check Section games
-check Maintainer "Corvallo developers"
+check Maintainer "$(dpkg-parsechangelog -l "$changelog" -S Maintainer)"
 check Architecture "$(dpkg --print-architecture)"
 [[ -n "$(field Description)" ]] || { echo "no Description"; fail=1; }
 depends=",$(field Depends | tr -d ' '),"
