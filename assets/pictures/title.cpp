@@ -61,7 +61,7 @@ void iconPanel(Canvas& c, int panel, int framed)
     c.fill(QRectF(12, 124, 75, 1), inkSoft);
     if (framed == 0) {
         c.text(QRectF(6, 130, 87, 66), Qt::AlignCenter | Qt::TextWordWrap, bodyFont(10), ink,
-               QStringLiteral("Point at a picture to learn what it does."));
+               QStringLiteral("Click a picture to learn what it does."));
         return;
     }
     const Icon& icon = icons[framed - 1];
