@@ -106,8 +106,8 @@ void cardAndReels(Canvas& c)
                              "its column's range, or a symbol."));
     page.para(QStringLiteral("Daub the numbers the reels bring up, complete lines, and fill the whole card "
                              "for the treasure."));
-    page.para(QStringLiteral("File > New Game deals a card and turns the reels. A game starts with 20 spins; "
-                             "click \"Press to Spin\" for the next spin."), 0, true);
+    page.para(QStringLiteral("Start with File > New Game and your name. A game starts with 20 spins; "
+                             "\"Press to Spin\" turns the reels."), 0, true);
 }
 
 void daubing(Canvas& c)
