@@ -111,7 +111,9 @@ std::vector<std::uint8_t> wavImage(const Channels& ch, const CueEntry& cue, std:
         out.push_back(static_cast<std::uint8_t>(v));
         out.push_back(static_cast<std::uint8_t>(v >> 8));
     };
-    auto tag = [&](const char* s) { out.insert(out.end(), s, s + 4); };
+    auto tag = [&](const char* s) {
+        for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(s[k]));
+    };
     tag("RIFF");
     u32(36 + dataBytes);
     tag("WAVE");
