@@ -36,24 +36,42 @@ void windRose(QPainter& p, QPointF c, double r)
     p.restore();
 }
 
-// Waves drawn as little ink arcs, the way old charts mark open water.
-void waves(QPainter& p, const QRectF& area, int seed)
+// Open water as old charts mark it: a pale wash of sea with rows of little ink arcs, set
+// closely and evenly, leaving a clear disc of parchment around `keepClear` for the wind rose.
+void waves(QPainter& p, const QRectF& area, QPointF keepClear, double clearRadius)
 {
     p.save();
-    p.setPen(QPen(seaLight, 0.9));
+    // the wash, its lower edge a gentle swell
+    QPainterPath wash;
+    wash.moveTo(area.topLeft());
+    wash.lineTo(area.topRight());
+    wash.lineTo(area.right(), area.bottom());
+    for (double x = area.right(); x >= area.left(); x -= 11)
+        wash.quadTo(x - 5.5, area.bottom() + ((static_cast<int>(x) / 11) % 2 ? 2.5 : -2.5), x - 11, area.bottom());
+    wash.closeSubpath();
+    QColor tint = seaLight;
+    tint.setAlpha(46);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tint);
+    p.drawPath(wash);
     p.setBrush(Qt::NoBrush);
-    for (int row = 0; row * 9 < area.height() - 4; ++row) {
-        for (int col = 0; col * 16 < area.width() - 10; ++col) {
-            if ((row * 7 + col * 3 + seed) % 4 == 0) continue;
-            const double x = area.left() + col * 16 + (row % 2) * 8;
-            const double y = area.top() + 4 + row * 9;
+    p.setPen(QPen(sea, 0.9));
+    for (int row = 0; area.top() + 6 + row * 7 < area.bottom() - 2; ++row) {
+        const double y = area.top() + 6 + row * 7;
+        for (double x = area.left() + 3 + (row % 2) * 8; x + 10 < area.right(); x += 16) {
+            const QPointF mid(x + 5, y);
+            if (std::hypot(mid.x() - keepClear.x(), mid.y() - keepClear.y()) < clearRadius + 4) continue;
             QPainterPath w;
-            w.moveTo(x, y + 2);
-            w.quadTo(x + 3, y - 1, x + 6, y + 2);
-            w.quadTo(x + 9, y - 1, x + 12, y + 2);
+            w.moveTo(x, y + 1.5);
+            w.quadTo(x + 2.5, y - 1.5, x + 5, y + 1.5);
+            w.quadTo(x + 7.5, y - 1.5, x + 10, y + 1.5);
             p.drawPath(w);
         }
     }
+    // the parchment disc the wind rose stands on
+    p.setPen(QPen(inkSoft, 0.8));
+    p.setBrush(parchmentPale);
+    p.drawEllipse(keepClear, clearRadius, clearRadius);
     p.restore();
 }
 
@@ -76,8 +94,8 @@ bool drawBoard(Canvas& c, const PictureKey& key)
     c.parchment(QRectF(0, 0, 640, 365), 7);
 
     // open water along the foot of the chart and round the right-hand corner
-    waves(p, QRectF(482, 4, 154, 26), 1);
-    windRose(p, QPointF(612, 18), 12);
+    waves(p, QRectF(481, 2, 156, 29), QPointF(614, 17), 14);
+    windRose(p, QPointF(614, 17), 12);
 
     // the reels' brass housing, then the card's ink grid over it
     QLinearGradient brass(0, 290, 0, 356);

@@ -3,6 +3,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <cmath>
+
 #include "assets/pictures/pictures_book.h"
 
 namespace corvallo::pictures {
@@ -59,58 +61,99 @@ QImage drawHand(int scale)
     return c.finish();
 }
 
+namespace {
+
+// The icon at 16 px, placed pixel by pixel: a card (red head, a grid of three by three, two
+// blue daubs) with a gold coin over its lower right corner. Nothing finer than a pixel survives
+// at this size, so nothing finer is drawn.
+void smallIcon(QPainter& p)
+{
+    auto px = [&](int x, int y, int w, int h, const QColor& c) { p.fillRect(QRect(x, y, w, h), c); };
+    px(1, 1, 10, 13, ink);          // the card's outline
+    px(2, 2, 8, 11, parchmentPale);
+    px(2, 2, 8, 3, red);            // its head
+    px(2, 7, 8, 1, inkSoft);        // the grid
+    px(2, 10, 8, 1, inkSoft);
+    px(4, 5, 1, 8, inkSoft);
+    px(7, 5, 1, 8, inkSoft);
+    px(2, 5, 2, 2, sea);            // two daubs
+    px(5, 8, 2, 2, sea);
+    // the coin, a disc nine pixels across, bright at the upper left, dark at the lower right, a
+    // cross stamped in its middle
+    static const char* coin[] = {
+        "..kkkkk..",
+        ".kLLgggk.",
+        "kLgggggdk",
+        "kLggdggdk",
+        "kggdddgdk",
+        "kgggdggdk",
+        "kgggggddk",
+        ".kgddddk.",
+        "..kkkkk..",
+    };
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const char c = coin[y][x];
+            if (c == '.') continue;
+            px(7 + x, 7 + y, 1, 1, c == 'k' ? ink : c == 'L' ? goldLight : c == 'd' ? goldDark : gold);
+        }
+}
+
+// From 32 px up: the same card and coin drawn on a 32 grid, the card's lines on whole units.
+void largeIcon(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.fillRect(QRectF(2, 2, 21, 26), ink);
+    p.fillRect(QRectF(3, 3, 19, 24), parchmentPale);
+    p.fillRect(QRectF(3, 3, 19, 6), red);
+    p.fillRect(QRectF(3, 8, 19, 1), redDark);
+    for (int k = 0; k < 3; ++k) p.fillRect(QRectF(6 + 6 * k, 5, 2, 2), goldLight);  // the head's studs
+    for (int k = 1; k < 3; ++k) {
+        p.fillRect(QRectF(3 + 6 * k + (k - 1), 9, 1, 18), inkSoft);
+        p.fillRect(QRectF(3, 9 + 6 * k, 19, 1), inkSoft);
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(sea);
+    p.drawEllipse(QRectF(4, 10, 5, 5));
+    p.drawEllipse(QRectF(10, 16, 6, 5));
+    p.drawEllipse(QRectF(4, 22, 5, 4));
+    // the coin, with a rim, a stamped star and a dark edge below it
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(goldDark);
+    p.drawEllipse(QPointF(22.6, 22.6), 8.2, 8.2);
+    QRadialGradient g(QPointF(19, 19), 12);
+    g.setColorAt(0, goldLight);
+    g.setColorAt(1, gold);
+    p.setBrush(g);
+    p.drawEllipse(QPointF(22, 22), 8, 8);
+    p.setPen(QPen(goldDark, 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(22, 22), 5.5, 5.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(goldDark);
+    QPolygonF star;
+    for (int k = 0; k < 10; ++k) {
+        const double a = k * 3.14159265 / 5 - 3.14159265 / 2;
+        const double r = k % 2 ? 1.5 : 3.6;
+        star << QPointF(22 + r * std::cos(a), 22 + r * std::sin(a));
+    }
+    p.drawPolygon(star);
+}
+
+}  // namespace
+
 QImage drawIcon(int size)
 {
-    // A bingo card with a gold coin over its corner, designed on a 32 grid.
-    const double unit = size / 32.0;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, size > 16);
-    p.scale(unit, unit);
-    const double line = size <= 16 ? 2.0 : 1.0;  // at 16 px an outline must stay one pixel
-    p.setPen(QPen(ink, line, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(parchment);
-    p.drawRect(QRectF(2.5, 1.5, 21, 26));
-    p.setPen(Qt::NoPen);
-    p.setBrush(red);
-    p.drawRect(QRectF(3.5, 2.5, 19, 5));
-    // the grid and its daubs
-    p.setPen(QPen(inkSoft, size <= 16 ? 2.0 : 0.8));
-    for (int k = 1; k < 3; ++k) {
-        p.drawLine(QPointF(3 + k * 6.67, 8), QPointF(3 + k * 6.67, 27));
-        p.drawLine(QPointF(3, 8 + k * 6.33), QPointF(23, 8 + k * 6.33));
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(sea);
-    if (size > 16) {
-        p.drawEllipse(QPointF(6.3, 11.2), 2.2, 2.2);
-        p.drawEllipse(QPointF(13, 17.5), 2.2, 2.2);
+    if (size <= 16) {
+        p.scale(size / 16.0, size / 16.0);
+        smallIcon(p);
     } else {
-        p.drawRect(QRectF(4, 10, 4, 4));
-    }
-    // the coin
-    QRadialGradient g(QPointF(19, 18), 12);
-    g.setColorAt(0, goldLight);
-    g.setColorAt(1, gold);
-    p.setPen(QPen(ink, size <= 16 ? 2.0 : 1.2));
-    p.setBrush(goldDark);
-    p.drawEllipse(QPointF(22.8, 22.8), 8, 8);
-    p.setBrush(g);
-    p.drawEllipse(QPointF(22, 22), 8, 8);
-    if (size >= 32) {
-        p.setPen(QPen(goldDark, 1.0));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(22, 22), 5, 5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(goldDark);
-        QPolygonF star;
-        for (int k = 0; k < 10; ++k) {
-            const double a = k * 3.14159265 / 5 - 3.14159265 / 2;
-            const double r = k % 2 ? 1.4 : 3.4;
-            star << QPointF(22 + r * std::cos(a), 22 + r * std::sin(a));
-        }
-        p.drawPolygon(star);
+        p.scale(size / 32.0, size / 32.0);
+        largeIcon(p);
     }
     p.end();
     return image;

@@ -3,6 +3,7 @@
 // the title screen and help pages draw them smaller through inBox().
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QTransform>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -474,15 +475,27 @@ void paintChest(QPainter& p, int pose)
         p.rotate(105);
         chestBody(p, false, 0);
         break;
-    case 3:  // upside down, the lid springing loose and a coin flying
-        p.translate(31.5, 29);
-        p.rotate(190);
-        chestBody(p, true, -22);
+    case 3: {  // upside down at the top of the tumble: the lid swings open under it and the
+               // first coins drop out of the dark mouth
+        const double open = 38;
+        p.translate(32.5, 20);
+        p.rotate(188);
+        QTransform swing;
+        swing.translate(18, -4);
+        swing.rotate(open);
+        swing.translate(-18, 4);
+        p.setPen(inkPen(1.0));
+        p.setBrush(QColor(0x24, 0x15, 0x0A));
+        p.drawPolygon(QPolygonF({QPointF(-18, -4), QPointF(18, -4), swing.map(QPointF(-18, -4))}));
+        chestBody(p, true, open);
         p.restore();
         p.save();
-        coinAt(p, QPointF(12, 12), 3.2, 2.2);
-        coinAt(p, QPointF(51, 9), 2.8, 2.0);
+        coinAt(p, QPointF(33, 35), 3.0, 2.0);
+        coinAt(p, QPointF(41, 41), 2.6, 2.6);
+        coinAt(p, QPointF(33, 47), 3.0, 1.4);
+        coinAt(p, QPointF(45, 50), 2.4, 1.6);
         break;
+    }
     default: {  // landed upright and open: gold and jewels
         p.translate(31.5, 36);
         // the lid thrown back, its dark inside towards us

@@ -106,7 +106,8 @@ void cardAndReels(Canvas& c)
                              "its column's range, or a symbol."));
     page.para(QStringLiteral("Daub the numbers the reels bring up, complete lines, and fill the whole card "
                              "for the treasure."));
-    page.para(QStringLiteral("A game starts with 20 spins. Click \"Press to Spin\" to turn the reels."), 0, true);
+    page.para(QStringLiteral("Start with File > New Game and your name. A game starts with 20 spins; "
+                             "\"Press to Spin\" turns the reels."), 0, true);
 }
 
 void daubing(Canvas& c)
@@ -120,7 +121,7 @@ void daubing(Canvas& c)
     page.heading(QStringLiteral("What a spin costs"));
     page.para(QStringLiteral("A spin costs one spin if the previous spin showed a symbol, or if you have "
                              "daubed since it. Otherwise the spin is free."));
-    page.para(QStringLiteral("The first spin of every sheet always costs one."));
+    page.para(QStringLiteral("The first spin of every sheet always costs one. Each reel serves one daub."));
     QPainter& p = c.p();
     const double y = std::min(page.y() + 4, 250.0);
     inBox(p, QRectF(100, y, 63, 55), 63, 55, [&] {
@@ -187,8 +188,8 @@ void ending(Canvas& c)
                    QStringLiteral("When the reels can no longer help the card, the ship appears in its centre. "
                                   "Click it to end the game."));
     page.heading(QStringLiteral("High scores"));
-    page.para(QStringLiteral("A total above the tenth best enters the high-score table. Type your name and "
-                             "click Continue there to save it."));
+    page.para(QStringLiteral("A total above the tenth best enters the high-score table, under the name you "
+                             "chose for New Game. Click Continue there to save it."));
 }
 
 void menus(Canvas& c)

@@ -17,7 +17,56 @@ struct Icon {
     std::function<void(QPainter&)> draw;
     const char* name;
     const char* text;
+    bool fillsBox = false;  // drawn in the box's own pixels rather than fitted from a cell figure
 };
+
+// The galleon for the right panel's small, wide box (30 x 21): drawn for that box, so it fills
+// it from side to side instead of shrinking the card cell's ship into its middle.
+void littleShip(QPainter& p)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QLinearGradient sky(0, 0, 0, 14);
+    sky.setColorAt(0, QColor(0x9F, 0xC8, 0xE8));
+    sky.setColorAt(1, parchmentPale);
+    p.fillRect(QRectF(0, 0, 30, 14), sky);
+    p.fillRect(QRectF(0, 14, 30, 7), sea);
+    p.fillRect(QRectF(0, 14, 30, 1), seaLight);
+    p.fillRect(QRectF(2, 18, 4, 1), seaLight);
+    p.fillRect(QRectF(23, 19, 5, 1), seaLight);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // the hull, high stern on the left, bow to the right
+    QPainterPath hull;
+    hull.moveTo(2.5, 10.5);
+    hull.lineTo(7.5, 10.5);
+    hull.lineTo(8, 12.5);
+    hull.lineTo(23.5, 12.5);
+    hull.lineTo(28, 10);
+    hull.lineTo(25, 16.5);
+    hull.cubicTo(19, 18, 10, 18, 5, 16.5);
+    hull.closeSubpath();
+    p.setPen(QPen(ink, 1.0));
+    p.setBrush(wood);
+    p.drawPath(hull);
+    p.setPen(QPen(gold, 1.0));
+    p.drawLine(QPointF(6, 14.5), QPointF(25, 14.5));
+    // three masts under full sail
+    const double masts[] = {10.5, 16, 21.5};
+    const double tops[] = {3, 1.5, 3.5};
+    p.setPen(QPen(woodDark, 1.0));
+    for (int m = 0; m < 3; ++m) p.drawLine(QPointF(masts[m], 12.5), QPointF(masts[m], tops[m]));
+    p.setPen(QPen(ink, 0.7));
+    p.setBrush(palette::bone);
+    for (int m = 0; m < 3; ++m) {
+        p.drawRect(QRectF(masts[m] - 2.5, tops[m] + 1, 5, 3.5));
+        p.drawRect(QRectF(masts[m] - 3, tops[m] + 5, 6, 4));
+    }
+    p.drawPolygon(QPolygonF({QPointF(22.5, 3.5), QPointF(28.5, 10), QPointF(22.5, 10)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(red);
+    p.drawPolygon(QPolygonF({QPointF(16, 0.5), QPointF(19.5, 1.4), QPointF(16, 2.4)}));
+    p.restore();
+}
 
 const Icon* iconsOf(int panel)
 {
@@ -30,8 +79,8 @@ const Icon* iconsOf(int panel)
          "Fill the whole card: up to 10000 points and 5 more spins."},
     };
     static const Icon second[] = {
-        {QRectF(35, 49, 30, 21), [](QPainter& p) { paintShip(p, false, QString(), true); }, "The ship",
-         "Click it for the next sheet, or to end the game."},
+        {QRectF(35, 49, 30, 21), littleShip, "The ship", "Click it for the next sheet, or to end the game.",
+         true},
         {QRectF(13, 86, 34, 29), [](QPainter& p) { paintWild(p, Wild::Blue, 0, false); }, "Blue wild",
          "Daubs any cell of its column."},
         {QRectF(61, 86, 25, 30), [](QPainter& p) { paintCompass(p); }, "Free spin",
@@ -55,13 +104,14 @@ void iconPanel(Canvas& c, int panel, int framed)
         const Icon& icon = icons[k];
         // a small dark plate keeps the reel symbols looking as they do on the reels
         c.fill(icon.box, k == 0 && panel == 2 ? parchment : QColor(0x14, 0x33, 0x52));
-        fitFigure(p, icon.box, [&] { icon.draw(p); });
+        if (icon.fillsBox) inBox(p, icon.box, icon.box.width(), icon.box.height(), [&] { icon.draw(p); });
+        else fitFigure(p, icon.box, [&] { icon.draw(p); });
         c.frame(icon.box.adjusted(-1, -1, 1, 1), inkSoft);
     }
     c.fill(QRectF(12, 124, 75, 1), inkSoft);
     if (framed == 0) {
         c.text(QRectF(6, 130, 87, 66), Qt::AlignCenter | Qt::TextWordWrap, bodyFont(10), ink,
-               QStringLiteral("Point at a picture to learn what it does."));
+               QStringLiteral("Click a picture to learn what it does."));
         return;
     }
     const Icon& icon = icons[framed - 1];

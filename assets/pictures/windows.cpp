@@ -71,8 +71,10 @@ void about(Canvas& c)
     c.shadowText(QRectF(0, 146, 330, 64), Qt::AlignCenter, scriptFont(56), red, ink, QStringLiteral("Corvallo"));
     c.text(QRectF(0, 208, 330, 28), Qt::AlignCenter, headingFont(24), ink, QStringLiteral("2.0"));
     c.text(QRectF(0, 242, 330, 18), Qt::AlignCenter, bodyFont(12), inkSoft, QStringLiteral("Version 2.0.0"));
-    paintButton(c, QRectF(132, 303, 84, 23), QStringLiteral("OK"));
-    paintButton(c, QRectF(226, 303, 84, 23), QStringLiteral("Exit"));
+    // The left button answers no click, so it bears a greeting rather than a promise; the right
+    // one closes this window only, never the game.
+    paintButton(c, QRectF(132, 303, 84, 23), QStringLiteral("Ahoy!"));
+    paintButton(c, QRectF(226, 303, 84, 23), QStringLiteral("Close"));
 }
 
 }  // namespace

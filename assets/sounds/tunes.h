@@ -3,7 +3,16 @@
 
 #include <span>
 
-#include "assets/sounds/synth.h"
+
+namespace corvallo::sounds {
+
+// A note of a tune: pitch as a MIDI number (0 = rest) and length in eighth notes.
+struct Note {
+    int midi;
+    double beats;
+};
+
+}  // namespace corvallo::sounds
 
 namespace corvallo::sounds::tunes {
 

@@ -1,18 +1,24 @@
 // The built-in sound cues: one per catalogue entry, each a canonical PCM WAV image whose header
-// and size match the catalogue, with sound in it that stays under -1 dBFS and fades at the ends.
+// and size match the catalogue, with sound in it that stays under -1 dBFS, fades at the ends and
+// is as loud as the other cues of its kind (music with music, effects with effects).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "assets/cues.h"
+#include "assets/sounds/cue_kinds.h"
+#include "assets/sounds/loudness.h"
 #include "shell/resources.h"
 
 namespace {
 
 using corvallo::assets::cueImage;
+namespace sounds = corvallo::sounds;
 
 std::uint32_t le32(std::span<const std::uint8_t> b, std::size_t at)
 {
@@ -68,24 +74,82 @@ TEST(AssetCues, NumbersOutsideTheCatalogueHaveNoCue)
     }
 }
 
-TEST(AssetCues, SoundIsAudibleBelowMinusOneDbAndFadesAtBothEnds)
+// The cue's samples, one list per channel, as -1..1.
+std::vector<std::vector<double>> channelsOf(const corvallo::CueEntry& cue)
+{
+    const auto wav = cueImage(cue.number);
+    const std::size_t frames = (wav.size() - 44) / (cue.bitsPerSample / 8) / cue.channels;
+    std::vector<std::vector<double>> ch(cue.channels, std::vector<double>(frames));
+    for (std::size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < cue.channels; ++c) ch[c][i] = sample(wav, cue.bitsPerSample, i * cue.channels + c);
+    return ch;
+}
+
+TEST(AssetCues, PeaksStayAtOrUnderMinusOneDbfsAndUseTheRange)
 {
     for (const corvallo::CueEntry& cue : corvallo::cueCatalogue()) {
         SCOPED_TRACE(cue.number);
-        const auto wav = cueImage(cue.number);
-        ASSERT_EQ(wav.size(), static_cast<std::size_t>(cue.bytes));
-        const std::size_t count = (wav.size() - 44) / (cue.bitsPerSample / 8);
-        // one 8-bit step of dither on top of a -1 dBFS peak is still under full scale
-        const double limit = std::pow(10.0, -1.0 / 20.0) + (cue.bitsPerSample == 8 ? 1.5 / 128 : 0.0);
-        double peak = 0.0;
-        for (std::size_t k = 0; k < count; ++k) peak = std::max(peak, std::abs(sample(wav, cue.bitsPerSample, k)));
-        EXPECT_LE(peak, limit);
-        EXPECT_GE(peak, 0.5) << "too quiet";
-        const double edge = cue.bitsPerSample == 8 ? 2.5 / 128 : 0.002;
-        for (std::size_t k = 0; k < static_cast<std::size_t>(cue.channels); ++k) {
-            EXPECT_LE(std::abs(sample(wav, cue.bitsPerSample, k)), edge);
-            EXPECT_LE(std::abs(sample(wav, cue.bitsPerSample, count - 1 - k)), edge);
+        ASSERT_EQ(cueImage(cue.number).size(), static_cast<std::size_t>(cue.bytes));
+        const double peakDb = sounds::decibels(sounds::samplePeak(channelsOf(cue)));
+        EXPECT_LE(peakDb, sounds::kPeakCeilingDb);
+        EXPECT_GE(peakDb, -6.0) << "too quiet: the 8-bit cues would drown in their own dither";
+    }
+}
+
+TEST(AssetCues, EachKindOfCueKeepsOneLoudness)
+{
+    for (sounds::CueKind kind : {sounds::CueKind::music, sounds::CueKind::effect}) {
+        std::vector<std::pair<int, double>> measured;
+        for (const corvallo::CueEntry& cue : corvallo::cueCatalogue())
+            if (sounds::cueKind(cue.number) == kind)
+                measured.push_back({cue.number, sounds::loudnessLufs(channelsOf(cue), cue.sampleRate)});
+        ASSERT_GE(measured.size(), 5u);
+        double mean = 0.0;
+        for (const auto& m : measured) mean += m.second / static_cast<double>(measured.size());
+        for (const auto& [number, lufs] : measured) {
+            SCOPED_TRACE(number);
+            EXPECT_NEAR(lufs, mean, sounds::kLoudnessTolerance);
+            EXPECT_NEAR(lufs, sounds::loudnessAim(number), sounds::kLoudnessTolerance);
         }
+    }
+}
+
+TEST(AssetCues, NoStepAtTheFirstOrLastSample)
+{
+    for (const corvallo::CueEntry& cue : corvallo::cueCatalogue()) {
+        SCOPED_TRACE(cue.number);
+        const auto ch = channelsOf(cue);
+        // silence plus at most the dither: two 8-bit steps, a few 16-bit ones
+        const double edge = cue.bitsPerSample == 8 ? 2.5 / 128 : 0.0005;
+        for (const auto& c : ch) {
+            EXPECT_LE(std::abs(c.front()), edge);
+            EXPECT_LE(std::abs(c.back()), edge);
+        }
+    }
+}
+
+// Cues cut one another off, and the deal restarts its tick every 75 ms: an effect that saved
+// its sound for later would be lost. Each effect's first 75 ms are within a few dB of its
+// loudest 75 ms.
+TEST(AssetCues, EveryEffectIsHeardInItsFirst75Milliseconds)
+{
+    for (const corvallo::CueEntry& cue : corvallo::cueCatalogue()) {
+        if (sounds::cueKind(cue.number) != sounds::CueKind::effect) continue;
+        SCOPED_TRACE(cue.number);
+        const auto ch = channelsOf(cue);
+        const std::size_t window = static_cast<std::size_t>(0.075 * cue.sampleRate);
+        std::vector<double> energy(ch[0].size(), 0.0);
+        for (const auto& c : ch)
+            for (std::size_t i = 0; i < c.size(); ++i) energy[i] += c[i] * c[i];
+        auto sumFrom = [&](std::size_t from) {
+            double sum = 0.0;
+            for (std::size_t i = from; i < std::min(energy.size(), from + window); ++i) sum += energy[i];
+            return sum;
+        };
+        double loudest = 0.0;
+        for (std::size_t from = 0; from + window <= energy.size(); from += window / 8)
+            loudest = std::max(loudest, sumFrom(from));
+        EXPECT_GE(10.0 * std::log10(sumFrom(0) / loudest), -8.0);
     }
 }
 

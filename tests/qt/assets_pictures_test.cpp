@@ -90,6 +90,33 @@ TEST(AssetPictures, CursorAndIconHaveTheirSizesAndPointAtTheHotSpot)
     }
 }
 
+// At every size, the icon reads as a card with a coin: the card's red head at the upper left,
+// gold at the lower right, and the card's light face in between.
+TEST(AssetPictures, IconIsACardWithACoinAtEverySize)
+{
+    auto share = [](const QImage& icon, QRectF part, auto isColour) {
+        const QRect r(static_cast<int>(part.x() * icon.width()), static_cast<int>(part.y() * icon.height()),
+                      std::max(1, static_cast<int>(part.width() * icon.width())),
+                      std::max(1, static_cast<int>(part.height() * icon.height())));
+        int hits = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) hits += qAlpha(icon.pixel(x, y)) > 200 && isColour(QColor(icon.pixel(x, y)));
+        return static_cast<double>(hits) / (r.width() * r.height());
+    };
+    auto red = [](const QColor& c) { return c.red() > 140 && c.green() < 80 && c.blue() < 80; };
+    auto gold = [](const QColor& c) { return c.red() > 150 && c.green() > 100 && c.blue() < 110 && c.red() > c.blue() + 80; };
+    auto light = [](const QColor& c) { return c.lightness() > 190; };
+    for (int size : corvallo::gameIcon().sizes) {
+        SCOPED_TRACE(size);
+        const QImage icon = decode("icon/BINGO-" + std::to_string(size) + ".png").convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_GT(share(icon, QRectF(0.15, 0.14, 0.4, 0.12), red), 0.6) << "the card's head";
+        EXPECT_GT(share(icon, QRectF(0.6, 0.6, 0.3, 0.3), gold), 0.5) << "the coin";
+        EXPECT_GT(share(icon, QRectF(0.1, 0.35, 0.4, 0.3), light), 0.2) << "the card's face";
+        EXPECT_EQ(qAlpha(icon.pixel(size - 1, 0)), 0) << "the corner beside the card stays clear";
+    }
+}
+
 // Every 2x bitmap is the same drawing as its 1x: averaged over 2 x 2 blocks it comes back to
 // nearly the same colours.
 TEST(AssetPictures, TwoTimesIsTheSameDrawingAsOneTimes)
