@@ -1,6 +1,8 @@
 #include "app/pictures.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImageReader>
 #include <algorithm>
 #include <QString>
 
@@ -18,7 +20,14 @@ QPixmap load(const QString& path, qreal ratio)
     const std::span<const std::uint8_t> bytes = assets::pictureFile(path.toStdString());
     QPixmap pixmap;
     if (!bytes.empty()) {
-        pixmap.loadFromData(bytes.data(), static_cast<uint>(bytes.size()), "PNG");
+        QBuffer file;
+        file.setData(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+        file.open(QIODevice::ReadOnly);
+        // Every file of the set is a PNG: read by the toolkit's own reader, without asking
+        // each image plugin installed whether it knows the data better (which loads them all).
+        QImageReader reader(&file, "png");
+        reader.setAutoDetectImageFormat(false);
+        pixmap = QPixmap::fromImage(reader.read());
         pixmap.setDevicePixelRatio(ratio);
     }
     cache.insert(path, pixmap);

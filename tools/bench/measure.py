@@ -33,7 +33,7 @@ BOARD_CAPTION = " Corvallo 2.0"
 TICK_MS = 75
 TICKS = 25
 IDLE_S = 10.0
-STARTS = 7
+STARTS = 15
 REFRESH_HZ = 60  # Xvfb's screen, as the game's toolkit reads its rate
 ANIMATIONS = ["deal", "reveal", "splat", "line award", "treasure bonus"]
 
