@@ -1,6 +1,6 @@
 #include <sys/stat.h>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <optional>
 #include <string>
@@ -292,6 +292,41 @@ TEST(FilesFallbackTest, NoWritablePlaceAtAllStillReadsAndNeverCrashes)
     ScoreTable t;
     EXPECT_FALSE(files.WriteScoreTable(t));
     EXPECT_FALSE(files.WritePlayerList({}));
+}
+
+}  // namespace
+}  // namespace corvallo::testing
+
+namespace corvallo::testing {
+namespace {
+
+// The check a save must pass: the table before it, with the entry inserted, is the table after.
+TEST(FindLostEntryTest, FindsAnEntryLostOrChangedAcrossASave)
+{
+    ScoreTable before;
+    before.scoreDate.fill("0");
+    before.scoreName.fill("0");
+    before.scoreDate[0] = "1/1/2026", before.scoreName[0] = "Anne", before.scoreValue[0] = 900;
+    before.scoreDate[1] = "2/1/2026", before.scoreName[1] = "Bob", before.scoreLine[1] = "lots";
+    before.scoreValue[1] = kNoScore;
+    const ScoreEntry entry{"3/1/2026", "Cy", 500};
+
+    ScoreTable good = before;
+    ASSERT_EQ(insertEntry(good, entry), 2);
+    EXPECT_EQ(findLostEntry(before, entry, good), std::nullopt);
+
+    ScoreTable overwritten = before;  // the entry written over Bob's
+    overwritten.scoreDate[1] = "3/1/2026", overwritten.scoreName[1] = "Cy", overwritten.scoreValue[1] = 500;
+    overwritten.scoreLine[1].clear();
+    ASSERT_TRUE(findLostEntry(before, entry, overwritten));
+    EXPECT_THAT(*findLostEntry(before, entry, overwritten), ::testing::HasSubstr("Bob"));
+
+    ScoreTable renamed = good;  // saved under another name
+    renamed.scoreName[1] = "0";
+    ASSERT_TRUE(findLostEntry(before, entry, renamed));
+    EXPECT_THAT(*findLostEntry(before, entry, renamed), ::testing::HasSubstr("the saved entry"));
+
+    EXPECT_TRUE(findLostEntry(before, entry, before)) << "an entry that was never written";
 }
 
 }  // namespace
