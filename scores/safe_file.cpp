@@ -177,8 +177,14 @@ std::optional<std::string> createFileIfAbsent(const fs::path& file, const std::s
     TempFile temp;
     if (auto error = writeTemp(file, bytes, temp)) return error;
     // A hard link never replaces what is there: the file appears whole or not at all.
-    const int linked = ::link(temp.path.c_str(), file.c_str());
-    const int error = linked == 0 ? 0 : errno;
+    int linked = ::link(temp.path.c_str(), file.c_str());
+    int error = linked == 0 ? 0 : errno;
+    if (linked != 0 && error != EEXIST) {
+        // A file system without hard links: a rename, after one more look, does nearly as well.
+        struct stat st {};
+        linked = ::lstat(file.c_str(), &st) == 0 ? -1 : ::rename(temp.path.c_str(), file.c_str());
+        error = linked == 0 ? 0 : errno == ENOENT ? EEXIST : errno;
+    }
     ::unlink(temp.path.c_str());
     if (linked != 0) return error == EEXIST ? std::nullopt : std::optional<std::string>(reason(error));
     flushFolder(file.parent_path());

@@ -162,6 +162,9 @@ std::vector<FileCase> fileCases()
              fs::create_symlink(d / "victim", d / "Data.lock");
          },
          .shown = {{"1/1/2026", "Anne", "3000"}}, .names = kNamesRead, .savesData = false},
+        {.what = "a FIFO planted at the lock's name",
+         .data = kOneEntry, .list = kNames, .plant = [](const TempDir& d) { fifo(d / "Data.lock"); },
+         .shown = {{"1/1/2026", "Anne", "3000"}}, .names = kNamesRead, .savesData = false},
     };
 }
 
