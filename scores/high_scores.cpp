@@ -1,6 +1,7 @@
 #include "scores/high_scores.h"
 
 #include "board/board.h"
+#include "scores/player_select.h"
 #include "shell/program.h"
 
 namespace corvallo {
@@ -14,10 +15,12 @@ const ControlSpec kControls[] = {
 constexpr int kDateX = 480, kNameX = 2100, kScoreX = 3680;
 constexpr int kFirstRowY = 540, kRowHeight = 360;
 
-// A score is printed with the blank a positive number keeps for its sign.
-std::string scoreText(std::int32_t score)
+// A score is printed with the blank a positive number keeps for its sign; a score line that is
+// not a number shows as it stands in the file.
+std::string printedScore(const ScoreTable& t, int k)
 {
-    return score < 0 ? std::to_string(score) : " " + std::to_string(score);
+    if (!t.scoreLine[k].empty()) return " " + t.scoreLine[k];
+    return t.scoreValue[k] < 0 ? std::to_string(t.scoreValue[k]) : " " + std::to_string(t.scoreValue[k]);
 }
 
 }  // namespace
@@ -30,41 +33,46 @@ void Form2::onActivate()
     picture = "HIGH";
     control("Label1").cursor = "HAND";
     printed.clear();
+    rowTexts_ = 0;
     state = {};
+    entry_.reset();
     if (program().board().state.Ship == kEntryPending) {
         showWithPendingEntry();
         return;
     }
     // Looking only: the rows come straight from Data, and the table in memory stays empty.
-    printRows(program().files.ReadScoreTable());
+    std::string why;
+    const ScoreTable stored = program().files.ReadScoreTable(&why);
+    if (!why.empty()) {
+        printNotice({"Cannot read the table:", why, program().files.dataPath().string()});
+        return;
+    }
+    printRows(stored);
+}
+
+// The entry carries the name the game was started with, whatever became of List since.
+std::string Form2::playerOfTheGame()
+{
+    if (const auto& started = program().playerSelect().startedName()) return *started;
+    return program().files.ReadPlayerList().current;
 }
 
 void Form2::showWithPendingEntry()
 {
     Program& p = program();
-    state.currentPlayer = p.files.ReadPlayerList().current;
-    state.table = p.files.ReadScoreTable();
-    ScoreTable& t = state.table;
+    state.currentPlayer = playerOfTheGame();
+    entry_ = ScoreEntry{p.platform.calendar.today(), state.currentPlayer, p.board().value(Counter::ptotal)};
 
-    const std::int32_t total = p.board().value(Counter::ptotal);
-    int beatenCount = 0;
-    for (std::int32_t score : t.scoreValue)
-        if (total > score) ++beatenCount;
-    if (beatenCount >= 1) {
-        // The table falls from entry 1 to 10, so the beaten entries are the last c: the new
-        // one goes right under the last score it does not beat, and the old tenth drops out.
-        const int place = 11 - beatenCount;
-        for (int j = 9; j >= place; --j) {
-            t.scoreDate[j] = t.scoreDate[j - 1];
-            t.scoreName[j] = t.scoreName[j - 1];
-            t.scoreValue[j] = t.scoreValue[j - 1];
-        }
-        t.scoreDate[place - 1] = p.platform.calendar.today();
-        t.scoreName[place - 1] = state.currentPlayer;
-        t.scoreValue[place - 1] = total;
+    std::string why;
+    state.table = p.files.ReadScoreTable(&why);
+    if (!why.empty()) {
+        // Nothing is inserted into a table that could not be read, and nothing will be saved
+        // over it; the continue link tries again.
+        printNotice({"Cannot read the table:", why, p.files.dataPath().string()});
+        return;
     }
-
-    printRows(t);
+    insertEntry(state.table, *entry_);
+    printRows(state.table);
 }
 
 // Rows are printed down to the first empty entry, at most ten.
@@ -77,27 +85,47 @@ void Form2::printRows(const ScoreTable& t)
         state.rowName = t.scoreName[state.rowNo - 1];
         state.rowScore = t.scoreValue[state.rowNo - 1];
         state.rowY += kRowHeight;
-        printRow();
+        printRow(t);
         ++state.rowNo;
     } while (state.rowDate != "0" && state.rowNo < 11);
+    rowTexts_ = printed.size();
 }
 
-void Form2::printRow()
+void Form2::printRow(const ScoreTable& t)
 {
     if (state.rowDate == "0") return;
     printed.push_back({kDateX, state.rowY, state.rowDate});
     printed.push_back({kNameX, state.rowY, state.rowName});
-    printed.push_back({kScoreX, state.rowY, scoreText(state.rowScore)});
+    printed.push_back({kScoreX, state.rowY, printedScore(t, state.rowNo - 1)});
+}
+
+// A notice goes in the row places under the last printed row; a new one replaces the old.
+void Form2::printNotice(const std::vector<std::string>& lines)
+{
+    printed.resize(rowTexts_);
+    int y = kFirstRowY + kRowHeight * static_cast<int>(rowTexts_ / 3 + 1);
+    for (const std::string& line : lines) {
+        printed.push_back({kDateX, y, line});
+        y += kRowHeight;
+    }
 }
 
 void Form2::onClick(Control& c)
 {
     if (c.name != "Label1") return;
-    Form1& board = program().board();
-    // A table that could not be written keeps the entry pending, so the player can still save
-    // it from the menu rather than lose the game's score without a word.
-    if (board.state.Ship == kEntryPending && program().files.WriteScoreTable(state.table))
+    Program& p = program();
+    Form1& board = p.board();
+    if (board.state.Ship == kEntryPending) {
+        if (!entry_) entry_ = ScoreEntry{p.platform.calendar.today(), playerOfTheGame(), board.value(Counter::ptotal)};
+        // A save that fails keeps the entry pending and the window open, saying why, so the
+        // player knows and the continue link can try again.
+        std::string why;
+        if (!p.files.SaveEntry(*entry_, &why)) {
+            printNotice({"Not saved: " + why, "in " + p.files.directory().string()});
+            return;
+        }
         board.state.Ship = kEntrySaved;
+    }
     closeSelf();
 }
 

@@ -1,9 +1,12 @@
 // The high-score window Form2: shows the ten-place table of Data, and at the end of a game
-// whose total qualifies it inserts the new entry, which the continue link saves.
+// whose total qualifies it inserts the new entry, which the continue link saves. A table that
+// cannot be read, or a save that fails, is told on the window in a few printed lines, and the
+// continue link of a failed save stays there to try again.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,13 +37,21 @@ public:
 
     std::vector<PrintedText> printed;
 
+    // The entry the continue link saves: made when the window opens with an entry pending.
+    const std::optional<ScoreEntry>& pendingEntry() const { return entry_; }
+
     void onActivate() override;
     void onClick(Control& c) override;
 
 private:
     void showWithPendingEntry();
+    std::string playerOfTheGame();
     void printRows(const ScoreTable& t);
-    void printRow();
+    void printRow(const ScoreTable& t);
+    void printNotice(const std::vector<std::string>& lines);
+
+    std::optional<ScoreEntry> entry_;
+    size_t rowTexts_ = 0;  // how many of the printed texts are the table's rows
 };
 
 }  // namespace corvallo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "scores/line_text.h"
 #include "shell/program.h"
 
 namespace corvallo {
@@ -39,8 +40,12 @@ void Form3::onClick(Control& c)
 
 void Form3::start()
 {
-    const std::string t = control("player").text;
-    if (t == "Select" || t.empty()) return;  // exact: "select" or " Select" are names
+    const std::string& typed = control("player").text;
+    if (typed == "Select" || typed.empty()) return;  // exact: "select" or " Select" are names
+    // Compared, shown and remembered as it is written and read back: a line break typed into
+    // the name would otherwise make a name that never matches its own line in List.
+    const std::string t = storedForm(typed);
+    startedName_ = t;
     Form1& board = program().board();
     board.caption = " " + t;
     auto& names = state.recentName;
@@ -48,6 +53,8 @@ void Form3::start()
         std::move_backward(names.begin(), names.end() - 1, names.end());
         names[0] = t;
     }
+    // A List that cannot be read or written costs only the remembered names: the game starts
+    // all the same, and its score keeps this name.
     program().files.WritePlayerList({t, names});
     closeSelf();
     board.on(BoardTimer::Timer0);

@@ -1,9 +1,10 @@
 // The player-selection window Form3: type a name or pick one of the seven remembered names,
 // then "Click here to Start" records the name in List, writes it into the board's caption and
-// starts a new game.
+// starts a new game. The name is used everywhere in the one form in which List keeps it.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "shell/secondary_window.h"
@@ -19,11 +20,16 @@ public:
         std::array<std::string, 7> recentName;  // as read from List at the last activation
     } state;
 
+    // The name the latest game was started with, in the form List keeps it; nothing before
+    // the first start. The high-score window enters the game's score under it.
+    const std::optional<std::string>& startedName() const { return startedName_; }
+
     void onActivate() override;
     void onClick(Control& c) override;
 
 private:
     void start();
+    std::optional<std::string> startedName_;
 };
 
 }  // namespace corvallo

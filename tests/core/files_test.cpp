@@ -1,5 +1,8 @@
-#include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <gmock/gmock.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,26 +105,34 @@ TEST_F(FilesTest, TheBestScoreIsLineThreeExactlyAsWritten)
     EXPECT_EQ(files.ReadBestScoreText(), "0");  // missing
 }
 
-// Line 30 as the tenth score: anything that is not a 32-bit whole number counts as 0.
-TEST_F(FilesTest, ScoreLinesThatAreNotNumbersCountAsZero)
+// Line 30 as the tenth score: blanks and tabs around a number do not matter; anything else is
+// no score at all, which never beats anything and is written back exactly as it stood.
+TEST_F(FilesTest, ScoreLinesThatAreNotNumbersNeverBeatAnythingAndAreKept)
 {
     struct Case {
         std::string line;
-        std::int32_t score;
+        std::optional<std::int32_t> score;  // nothing: not a score
     };
     const Case cases[] = {
-        {"4500", 4500},         {"-250", -250},          {"+12", 12},
-        {" 99 ", 99},           {"2147483647", 2147483647}, {"-2147483648", -2147483648LL},
-        {"2147483648", 0},      {"12abc", 0},            {"abc", 0},
-        {"", 0},                {"1.5", 0},              {std::string("7\0" "7", 3), 0},
-        {"\xff\xfe", 0},
+        {"4500", 4500},         {"-250", -250},          {"+12", 12},          {" 99 ", 99},
+        {"\t500", 500},         {"500\t", 500},           {"2147483647", 2147483647},
+        {"-2147483648", -2147483648LL}, {"", 0},          {" ", 0},
+        {"2147483648", {}},     {"3000000000", {}},      {"+-5", {}},          {"--5", {}},
+        {"+", {}},              {"12abc", {}},           {"abc", {}},          {"1.5", {}},
+        {std::string("7\0" "7", 3), {}},
     };
     for (const Case& c : cases) {
         auto lines = emptyData();
         lines[29] = c.line;
         writeBytes(dir / "Data", crlfLines(lines));
-        EXPECT_EQ(files.ReadTenthScore(), c.score) << "line 30: " << c.line;
-        EXPECT_EQ(files.ReadScoreTable().scoreValue[9], c.score) << "line 30: " << c.line;
+        const std::int32_t counted = c.score.value_or(kNoScore);
+        EXPECT_EQ(files.ReadTenthScore(), counted) << "line 30: " << c.line;
+        const ScoreTable t = files.ReadScoreTable();
+        EXPECT_EQ(t.scoreValue[9], counted) << "line 30: " << c.line;
+
+        ASSERT_TRUE(files.WriteScoreTable(t));
+        lines[29] = c.score ? std::to_string(*c.score) : c.line;
+        EXPECT_EQ(readBytes(dir / "Data"), crlfLines(lines)) << "line 30: " << c.line;
     }
 }
 
@@ -173,13 +184,21 @@ TEST_F(FilesTest, ANameNeverBreaksTheLineLayout)
     EXPECT_EQ(list[1], "Long John");
 }
 
+// A line that is not UTF-8 is Windows-1252: its typographic marks and letters above 0x7F read
+// as themselves, and its five unassigned bytes as a visible replacement.
 TEST_F(FilesTest, ASingleByteLineIsReadAsTheSameLetters)
 {
-    writeBytes(dir / "List", "Jos\xe9\r\nM\xfcller\r\n");
+    writeBytes(dir / "List", "Jos\xe9\r\nM\xfcller\r\nO\x92" "Brien \x80\x8C\x9F\r\n\x81\x8D\x8F\x90\x9D\r\n"
+                             "\xC3\xA9t\xC3\xA9\r\n\xC0\xAF\r\n\xED\xA0\x80\r\n");
     const PlayerList list = files.ReadPlayerList();
-    EXPECT_EQ(list.current, "Jos\xc3\xa9");
-    EXPECT_EQ(list.recentName[0], "M\xc3\xbcller");
-    EXPECT_EQ(list.recentName[1], "0");
+    EXPECT_EQ(list.current, "Jos\u00E9");
+    EXPECT_EQ(list.recentName[0], "M\u00FCller");
+    EXPECT_EQ(list.recentName[1], "O\u2019Brien \u20AC\u0152\u0178");
+    EXPECT_EQ(list.recentName[2], "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(list.recentName[3], "\u00E9t\u00E9") << "valid UTF-8 stays as it is";
+    EXPECT_EQ(list.recentName[4], "\u00C0\u00AF") << "an overlong form is not UTF-8";
+    EXPECT_EQ(list.recentName[5], "\u00ED\u00A0\u20AC") << "a surrogate is not UTF-8";
+    EXPECT_EQ(list.recentName[6], "0");
 }
 
 // Files broken by outside hands: reads never fail and a save always yields a whole file.
@@ -208,23 +227,28 @@ TEST_F(FilesTest, BrokenFilesReadForgivinglyAndASaveMakesThemWholeAgain)
     EXPECT_EQ(files.ReadBestScoreText(), "3");
 }
 
-TEST_F(FilesTest, AFailedSaveKeepsTheGoodTable)
-{
-    ASSERT_TRUE(files.WriteScoreTable(threeEntries()));
-    const std::string good = readBytes(dir / "Data");
-    fs::create_directory(dir / "Data.new");  // the temporary file cannot be written
-    ScoreTable other = threeEntries();
-    other.scoreValue[0] = 99999;
-    EXPECT_FALSE(files.WriteScoreTable(other));
-    EXPECT_EQ(readBytes(dir / "Data"), good);
-}
-
 TEST_F(FilesTest, ALeftoverTemporaryFileFromACrashDoesNotGetInTheWay)
 {
     writeBytes(dir / "Data.new", "half a tab");
     ASSERT_TRUE(files.WriteScoreTable(threeEntries()));
     EXPECT_EQ(gameLines(dir / "Data").size(), 30u);
-    EXPECT_FALSE(fs::exists(dir / "Data.new"));
+    EXPECT_EQ(readBytes(dir / "Data.new"), "half a tab") << "a file the game did not make is not its to remove";
+}
+
+// The folder probe that chooses where the files live never opens a name a stranger can plant.
+TEST(FilesFallbackTest, ThingsPlantedAtTheProbesOldNameAreNotFollowed)
+{
+    TempDir programDir, home;
+    writeBytes(programDir / "victim", "the player's own file");
+    fs::create_symlink(programDir / "victim", programDir / ".corvallo-write-probe");
+    ScoreFiles linked(programDir.path(), home / "Corvallo");
+    EXPECT_EQ(linked.directory(), programDir.path());
+    EXPECT_EQ(readBytes(programDir / "victim"), "the player's own file");
+
+    fs::remove(programDir / ".corvallo-write-probe");
+    ASSERT_EQ(::mkfifo((programDir / ".corvallo-write-probe").c_str(), 0666), 0);
+    ScoreFiles fifo(programDir.path(), home / "Corvallo");  // would block for ever if it opened it
+    EXPECT_EQ(fifo.directory(), programDir.path());
 }
 
 // An installed game cannot write beside itself: both files live in the player's data folder.
@@ -268,6 +292,41 @@ TEST(FilesFallbackTest, NoWritablePlaceAtAllStillReadsAndNeverCrashes)
     ScoreTable t;
     EXPECT_FALSE(files.WriteScoreTable(t));
     EXPECT_FALSE(files.WritePlayerList({}));
+}
+
+}  // namespace
+}  // namespace corvallo::testing
+
+namespace corvallo::testing {
+namespace {
+
+// The check a save must pass: the table before it, with the entry inserted, is the table after.
+TEST(FindLostEntryTest, FindsAnEntryLostOrChangedAcrossASave)
+{
+    ScoreTable before;
+    before.scoreDate.fill("0");
+    before.scoreName.fill("0");
+    before.scoreDate[0] = "1/1/2026", before.scoreName[0] = "Anne", before.scoreValue[0] = 900;
+    before.scoreDate[1] = "2/1/2026", before.scoreName[1] = "Bob", before.scoreLine[1] = "lots";
+    before.scoreValue[1] = kNoScore;
+    const ScoreEntry entry{"3/1/2026", "Cy", 500};
+
+    ScoreTable good = before;
+    ASSERT_EQ(insertEntry(good, entry), 2);
+    EXPECT_EQ(findLostEntry(before, entry, good), std::nullopt);
+
+    ScoreTable overwritten = before;  // the entry written over Bob's
+    overwritten.scoreDate[1] = "3/1/2026", overwritten.scoreName[1] = "Cy", overwritten.scoreValue[1] = 500;
+    overwritten.scoreLine[1].clear();
+    ASSERT_TRUE(findLostEntry(before, entry, overwritten));
+    EXPECT_THAT(*findLostEntry(before, entry, overwritten), ::testing::HasSubstr("Bob"));
+
+    ScoreTable renamed = good;  // saved under another name
+    renamed.scoreName[1] = "0";
+    ASSERT_TRUE(findLostEntry(before, entry, renamed));
+    EXPECT_THAT(*findLostEntry(before, entry, renamed), ::testing::HasSubstr("the saved entry"));
+
+    EXPECT_TRUE(findLostEntry(before, entry, before)) << "an entry that was never written";
 }
 
 }  // namespace

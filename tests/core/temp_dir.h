@@ -1,7 +1,13 @@
 // A fresh folder for one test, removed with it, and small helpers to lay files into it.
 #pragma once
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -77,5 +83,56 @@ inline std::vector<std::string> gameLines(const std::filesystem::path& file)
 
 // An empty high-score table: thirty lines "0".
 inline std::vector<std::string> emptyData() { return std::vector<std::string>(30, "0"); }
+
+// The ordinary user the tests run file cases as when they run as root: as root a file of mode
+// 000 is still readable and every folder writable.
+constexpr uid_t kOrdinaryUser = 65534;  // nobody
+
+// Gives `path` to the ordinary user (when running as root), so that user may write there.
+inline void giveToOrdinaryUser(const std::filesystem::path& path)
+{
+    if (::geteuid() == 0 && ::chown(path.c_str(), kOrdinaryUser, kOrdinaryUser) != 0) return;
+}
+
+// What a piece of work run as the ordinary user reported, or why it could not be run so.
+struct AsUser {
+    std::string report;
+    std::optional<std::string> skipped;
+};
+
+// Runs `work` in a child process that has dropped root for the ordinary user (or as the
+// current user, who is one already), and returns what it reported.
+inline AsUser runAsOrdinaryUser(const std::function<std::string()>& work)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return {{}, "no pipe"};
+    const pid_t child = ::fork();
+    if (child < 0) return {{}, "no fork"};
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string report;
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0)) {
+            report = "SKIP";
+        } else {
+            report = "RAN" + work();
+        }
+        for (size_t done = 0; done < report.size();) {
+            const ssize_t n = ::write(pipeEnds[1], report.data() + done, report.size() - done);
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (report.starts_with("RAN")) return {report.substr(3), std::nullopt};
+    return {{}, report == "SKIP" ? "root could not be dropped for user 65534 here" : "the child process failed"};
+}
 
 }  // namespace corvallo::testing

@@ -103,6 +103,20 @@ TEST_F(PlayerSelectWindowTest, EveryOpeningOffersTheListAsItIsNow)
     EXPECT_THAT(player["items"].get<Lines>(), ElementsAreArray(Lines{"Bob", "Cy"}));
 }
 
+// A line break typed into a name is written as a blank; the name is compared and shown in that
+// form, so starting with it again finds it remembered instead of filling the list with copies.
+TEST_F(PlayerSelectWindowTest, ANameIsComparedAndShownAsItIsWritten)
+{
+    launchToBoard();
+    for (int start = 0; start < 3; ++start) {
+        run("menu mnuFileNewGame");
+        program().type("Form3", "player", "Long\r\nJohn\r");
+        run("click Form3 start");
+        EXPECT_EQ(form1().caption, " Long  John ");
+    }
+    EXPECT_EQ(readFile("List"), (Lines{"Long  John ", "Long  John ", "0", "0", "0", "0", "0", "0"}));
+}
+
 TEST_F(PlayerSelectWindowTest, ThePlayersNameStaysInTheBoardCaptionUntilTheBoardIsActivatedAgain)
 {
     launchToBoard();
