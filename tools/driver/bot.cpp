@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "board/board.h"
+#include "scores/high_scores.h"
+#include "scores/score_table.h"
 #include "shell/resources.h"
 #include "tools/driver/virtual_platform.h"
 
@@ -476,10 +478,16 @@ std::optional<BotGame> Bot::playGame()
     if (!idleAfterGame()) return std::nullopt;
     if (s.Ship == kEntryPending) {
         if (!p_.window("Form2")->open) return failed("the total qualifies, yet the high-score window is closed");
+        // The save must put the entry into the table as it stood on the disk, losing nothing.
+        const ScoreTable before = p_.files.ReadScoreTable();
+        const std::optional<ScoreEntry> entry = p_.scores().pendingEntry();
         note("the click on Form2", "Label1");
         p_.click("Form2", "Label1");
         if (!checked(nullptr)) return std::nullopt;
         if (auto e = checkFiles(true, false)) return failed(*e);
+        if (entry)
+            if (auto e = findLostEntry(before, *entry, p_.files.ReadScoreTable()))
+                return failed("no entry may be lost across a save: " + *e);
         if (s.Ship != kEntrySaved) return failed("the continue link did not save the entry");
     }
     return BotGame{s.playerTotal, static_cast<int>(b.value(Counter::sheet)), spins_};
