@@ -1,5 +1,8 @@
 #include "scores/score_table.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace corvallo {
 
 int insertEntry(ScoreTable& t, const ScoreEntry& entry)
@@ -32,18 +35,40 @@ std::string scoreText(const ScoreTable& t, int k)
 
 std::optional<std::string> findLostEntry(const ScoreTable& before, const ScoreEntry& entry, const ScoreTable& after)
 {
-    ScoreTable expected = before;
-    const int place = insertEntry(expected, entry);
-    auto describe = [](const ScoreTable& t, int k) {
-        return t.scoreDate[k] + " / " + t.scoreName[k] + " / " + scoreText(t, k);
+    struct Row {
+        std::string date, name, text;
+        std::int32_t value;
+        bool operator==(const Row&) const = default;
+        std::string describe() const { return date + " / " + name + " / " + text; }
     };
-    for (int k = 0; k < 10; ++k) {
-        if (expected.scoreDate[k] == after.scoreDate[k] && expected.scoreName[k] == after.scoreName[k] &&
-            scoreText(expected, k) == scoreText(after, k))
+    // The rows that hold an entry; an empty row is "0" three times.
+    auto rows = [](const ScoreTable& t) {
+        std::vector<Row> r;
+        for (int k = 0; k < 10; ++k) {
+            Row row{t.scoreDate[k], t.scoreName[k], scoreText(t, k), t.scoreValue[k]};
+            if (row.date != "0" || row.name != "0" || row.text != "0") r.push_back(std::move(row));
+        }
+        return r;
+    };
+    std::vector<Row> left = rows(after);
+    const bool full = left.size() == 10;
+    std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
+    for (const Row& r : left) lowest = std::min(lowest, r.value);
+
+    // Every entry of the table before the save, and the saved one, must still stand, unless ten
+    // entries at least as good have pushed it out (another game may have saved meanwhile).
+    std::vector<Row> wanted = rows(before);
+    wanted.push_back({entry.date, entry.name, std::to_string(entry.score), entry.score});
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const Row& w = wanted[i];
+        if (auto it = std::find(left.begin(), left.end(), w); it != left.end()) {
+            left.erase(it);
             continue;
-        const std::string what = k + 1 == place ? "the saved entry" : "an entry of the table before the save";
-        return what + " (" + describe(expected, k) + ") should stand at place " + std::to_string(k + 1) +
-               ", which holds " + describe(after, k);
+        }
+        if (full && w.value <= lowest) continue;
+        const bool saved = i + 1 == wanted.size();
+        return (saved ? "the saved entry (" : "an entry of the table before the save (") + w.describe() +
+               ") is missing after the save";
     }
     return std::nullopt;
 }

@@ -34,9 +34,9 @@ int insertEntry(ScoreTable& table, const ScoreEntry& entry);
 // The score of entry k (0-based) as the file shows it.
 std::string scoreText(const ScoreTable& table, int k);
 
-// A save of `entry` must leave exactly `before` with the entry inserted: every entry of
-// `before` still there but the one pushed out of the tenth place. The first difference
-// between that and `after`, or nothing.
+// A save of `entry` must lose nothing: every entry of `before` and the entry itself still stand
+// in `after`, unless ten entries at least as good pushed them out. Entries that other games
+// saved meanwhile may stand among them. The first entry missing, or nothing.
 std::optional<std::string> findLostEntry(const ScoreTable& before, const ScoreEntry& entry, const ScoreTable& after);
 
 }  // namespace corvallo

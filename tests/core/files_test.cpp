@@ -300,7 +300,7 @@ TEST(FilesFallbackTest, NoWritablePlaceAtAllStillReadsAndNeverCrashes)
 namespace corvallo::testing {
 namespace {
 
-// The check a save must pass: the table before it, with the entry inserted, is the table after.
+// The check a save must pass: no entry of the table before it, nor the entry, is lost.
 TEST(FindLostEntryTest, FindsAnEntryLostOrChangedAcrossASave)
 {
     ScoreTable before;
@@ -327,6 +327,16 @@ TEST(FindLostEntryTest, FindsAnEntryLostOrChangedAcrossASave)
     EXPECT_THAT(*findLostEntry(before, entry, renamed), ::testing::HasSubstr("the saved entry"));
 
     EXPECT_TRUE(findLostEntry(before, entry, before)) << "an entry that was never written";
+
+    ScoreTable meanwhile = good;  // another game saved its entry between the two
+    ASSERT_EQ(insertEntry(meanwhile, ScoreEntry{"3/1/2026", "Dot", 700}), 2);
+    EXPECT_EQ(findLostEntry(before, entry, meanwhile), std::nullopt);
+
+    ScoreTable full = before;  // ten better entries push out the old ones and the new one
+    for (int k = 0; k < 10; ++k) insertEntry(full, ScoreEntry{"4/1/2026", "Eve", 1000 + k});
+    EXPECT_EQ(findLostEntry(before, entry, full), std::nullopt);
+    full.scoreValue[9] = 400, full.scoreLine[9].clear();  // but not by a worse one
+    EXPECT_TRUE(findLostEntry(before, entry, full));
 }
 
 }  // namespace
