@@ -232,14 +232,14 @@ bool Bot::startGame()
         if (!checked("launch")) return false;
     }
     if (p_.window("frmSplash")->open) {
-        p_.click("frmSplash", "Picture1");
+        press("frmSplash", "Picture1");
         if (!checked("the click on the title")) return false;
         if (auto e = checkFiles(true, true)) return fail(*e);
     }
-    p_.menu("mnuFileNewGame");
+    chooseMenu("mnuFileNewGame");
     if (!checked("menu mnuFileNewGame")) return false;
     p_.type("Form3", "player", player_);
-    p_.click("Form3", "start");
+    press("Form3", "start");
     if (!checked("the click on Form3 start")) return false;
     if (auto e = checkFiles(false, true)) return fail(*e);
     if (!p_.board().isOn(BoardTimer::Timer0)) return fail("the start button did not start a game");
@@ -249,8 +249,7 @@ bool Bot::startGame()
 bool Bot::clickCell(int K)
 {
     note("the click on Form1", cellName(K));
-    p_.click("Form1", cellName(K));
-    return checked(nullptr);
+    return press("Form1", cellName(K)) && checked(nullptr);
 }
 
 bool Bot::daubBest()
@@ -293,8 +292,7 @@ bool Bot::useWhiteWild()
             if (const int score = cellScore(s, i); score > bestScore) best = i, bestScore = score;
     if (best < 0) return false;  // a complete card: nothing left to spend it on
     note("the click on Form1", cellName(25 + k));
-    p_.click("Form1", cellName(25 + k));
-    if (!checked(nullptr)) return false;
+    if (!press("Form1", cellName(25 + k)) || !checked(nullptr)) return false;
     if (s.whiteReel != k) return fail("the white wild was not selected");
     if (!clickCell(Form1::cellOf(best))) return false;
     if (s.cardNum[best] != 0) return fail("the selected white wild did not daub the cell");
@@ -327,8 +325,7 @@ std::optional<BotGame> Bot::playGame()
         }
         if (s.Ship == kPlaying && b.labelspin().enabled) {
             note("the click on Form1", "Labelspin");
-            p_.click("Form1", "Labelspin");
-            if (!checked(nullptr)) return std::nullopt;
+            if (!press("Form1", "Labelspin") || !checked(nullptr)) return std::nullopt;
             if (!b.isOn(BoardTimer::Timer9)) return failed("the spin button refused a spin on a board at rest");
             ++spins_;
             continue;
@@ -339,18 +336,18 @@ std::optional<BotGame> Bot::playGame()
     if (s.Ship == kEntryPending) {
         if (!p_.window("Form2")->open) return failed("the total qualifies, yet the high-score window is closed");
         note("the click on Form2", "Label1");
-        p_.click("Form2", "Label1");
-        if (!checked(nullptr)) return std::nullopt;
+        if (!press("Form2", "Label1") || !checked(nullptr)) return std::nullopt;
         if (auto e = checkFiles(true, false)) return failed(*e);
         if (s.Ship != kEntrySaved) return failed("the continue link did not save the entry");
     }
     return BotGame{s.playerTotal, static_cast<int>(b.value(Counter::sheet)), spins_};
 }
 
-bool runBot(Program& program, int games, std::ostream& out, std::string& violation)
+bool runBot(Program& program, int games, std::ostream& out, std::string& violation, bool keys)
 {
     using Json = nlohmann::ordered_json;
     Bot bot(program);
+    bot.keyboard = keys;
     std::vector<std::int32_t> totals;
     totals.reserve(games);
     for (int g = 1; g <= games; ++g) {

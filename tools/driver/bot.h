@@ -43,6 +43,9 @@ public:
     // Off, the bot still plays and still notices a game that does not answer, but skips the
     // invariants after each event: the benchmark's measure of the game alone.
     bool checkEveryEvent = true;
+    // On, the bot plays with the keys alone: the same moves, by arrows, Enter, Space, Tab and the
+    // shortcuts (tools/driver/key_bot.cpp).
+    bool keyboard = false;
 
     // The invariants of the game at this moment; the first broken one, or nothing.
     std::optional<std::string> checkState();
@@ -60,6 +63,9 @@ private:
     bool daubBest();                  // one daub the reels allow; false when there is none
     bool useWhiteWild();
     bool clickCell(int K);
+    // A click on a control, or in keyboard mode the keys that press it; false on a violation.
+    bool press(std::string_view form, const std::string& control);
+    void chooseMenu(std::string_view entry);  // the menu entry, or its shortcut
 
     Program& p_;
     std::string player_;
@@ -74,8 +80,8 @@ private:
     std::string shownTotalText_ = "0";
 };
 
-// `bot GAMES`: plays GAMES games, printing one JSON line per game and a last summary line.
+// `bot GAMES` (`bot GAMES keys`: with the keys alone): plays GAMES games, printing one JSON line per game and a last summary line.
 // Returns false at the first violation, with the message in `violation`.
-bool runBot(Program& program, int games, std::ostream& out, std::string& violation);
+bool runBot(Program& program, int games, std::ostream& out, std::string& violation, bool keys = false);
 
 }  // namespace corvallo

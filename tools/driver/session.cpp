@@ -213,9 +213,10 @@ std::optional<std::string> Session::execute(const std::string& raw, std::ostream
     }
     if (cmd == "bot") {
         int games = 0;
-        if (w.size() != 2 || !number(w[1], games) || games < 1) return "bot needs a number of games, 1 or more";
+        if (w.size() < 2 || w.size() > 3 || !number(w[1], games) || games < 1 || (w.size() == 3 && w[2] != "keys"))
+            return "bot needs a number of games, 1 or more, then 'keys' for the keyboard alone or nothing";
         botViolation_.clear();
-        if (live) runBot(p, games, out, botViolation_);
+        if (live) runBot(p, games, out, botViolation_, w.size() == 3);
         return std::nullopt;
     }
     if (cmd == "activate") {
