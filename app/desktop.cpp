@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <map>
 
+#include "app/board_keys.h"
 #include "app/pictures.h"
 #include "app/real_time.h"
 #include "board/board.h"
@@ -60,6 +61,7 @@ Desktop::Top& Desktop::built(Top& t)
         t.widget = t.view;
     }
     t.widget->setAttribute(Qt::WA_QuitOnClose, false);
+    attachKeys(*t.view, program_);
     t.widget->installEventFilter(this);
     return t;
 }
@@ -149,6 +151,7 @@ void Desktop::refresh()
         Window& w = *t.model;
         if (!w.loaded) continue;
         built(t).view->sync();
+        syncKeys(*t.view);
         if (w.caption && t.widget->windowTitle() != qs(*w.caption)) t.widget->setWindowTitle(qs(*w.caption));
         const QPoint at = onScreen(w.left, w.top);
         if (!t.everPlaced || at != t.placed) {
