@@ -62,12 +62,14 @@ int keyControlNumber(std::string_view name)
     return 0;
 }
 
-static int follow(int from, Arrow arrow, int lastReel)
+namespace {
+int follow(int from, Arrow arrow, int lastReel)
 {
     for (const KeyMove& m : keyMap())
         if (m.from == from && m.arrow == arrow) return m.to == kBackToReel ? lastReel : m.to;
     return from;
 }
+}  // namespace
 
 int KeyCursor::target(Arrow arrow) const { return follow(current, arrow, lastReel); }
 
@@ -80,34 +82,32 @@ void KeyCursor::move(Arrow arrow)
 
 std::vector<Arrow> KeyCursor::path(int from, int to, int lastReel)
 {
-    // Breadth first over the key map: the 31 controls, the reel memory carried along.
-    struct Node {
+    // Breadth first over the key map. A place is the current control with the reel the spin
+    // button returns to (controls 1..31, reels 26..30): the arrow that first reached each place,
+    // and the place it came from.
+    struct Place {
         int at, reel;
     };
-    std::array<std::array<int, 31>, 32> seen{};  // 1 + index of the arrow that reached (at, reel)
-    std::array<std::array<Node, 31>, 32> before{};
-    std::deque<Node> queue{{from, lastReel}};
-    auto slot = [](int reel) { return reel; };  // reels are 26..30, inside 0..30
-    seen[from][slot(lastReel)] = -1;
+    std::array<std::array<int, 31>, 32> arrowTo{};  // 1 + the arrow; -1 at the start; 0 unreached
+    std::array<std::array<Place, 31>, 32> cameFrom{};
+    std::deque<Place> queue{{from, lastReel}};
+    arrowTo[from][lastReel] = -1;
     while (!queue.empty()) {
-        const Node n = queue.front();
+        const Place p = queue.front();
         queue.pop_front();
-        if (n.at == to) {
+        if (p.at == to) {
             std::vector<Arrow> way;
-            for (Node x = n; !(x.at == from && x.reel == lastReel);) {
-                way.insert(way.begin(), static_cast<Arrow>(seen[x.at][slot(x.reel)] - 1));
-                x = before[x.at][slot(x.reel)];
-            }
+            for (Place x = p; arrowTo[x.at][x.reel] != -1; x = cameFrom[x.at][x.reel])
+                way.insert(way.begin(), static_cast<Arrow>(arrowTo[x.at][x.reel] - 1));
             return way;
         }
         for (const ArrowKey& a : kArrows) {
-            KeyCursor k{n.at, n.reel};
+            KeyCursor k{p.at, p.reel};
             k.move(a.arrow);
-            const int next = k.current, reel = k.lastReel;
-            if (seen[next][slot(reel)] != 0) continue;
-            seen[next][slot(reel)] = static_cast<int>(a.arrow) + 1;
-            before[next][slot(reel)] = n;
-            queue.push_back({next, reel});
+            if (arrowTo[k.current][k.lastReel] != 0) continue;
+            arrowTo[k.current][k.lastReel] = static_cast<int>(a.arrow) + 1;
+            cameFrom[k.current][k.lastReel] = p;
+            queue.push_back({k.current, k.lastReel});
         }
     }
     return {};
