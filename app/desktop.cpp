@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <map>
 
+#include "app/board_keys.h"
 #include "app/pictures.h"
 #include "app/real_time.h"
 #include "board/board.h"
@@ -69,6 +70,7 @@ Desktop::Top& Desktop::built(Top& t)
         t.widget = t.view;
     }
     t.widget->setAttribute(Qt::WA_QuitOnClose, false);
+    attachKeys(*t.view, program_);
     t.widget->installEventFilter(this);
     // The name field keeps the keys it edits with; the keys the game answers reach the core.
     // The combo box hands its keys to its edit field directly, past any filter there.
@@ -195,6 +197,7 @@ void Desktop::refresh()
         Window& w = *t.model;
         if (!w.loaded) continue;
         built(t).view->sync();
+        syncKeys(*t.view);
         if (w.caption && t.widget->windowTitle() != qs(*w.caption)) t.widget->setWindowTitle(qs(*w.caption));
         if (!t.everPlaced && t.widget == board_) centreByClientArea();
         const QPoint at = onScreen(w.left, w.top);

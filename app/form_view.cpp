@@ -219,6 +219,7 @@ FormView::Entry FormView::comboBox(const Control& c)
 FormView::Entry FormView::button(const Control& c)
 {
     auto* button = new QPushButton(this);
+    button->setAutoDefault(true);  // Enter presses it once Tab has reached it
     button->setGeometry(px(c.x), px(c.y), px(c.w), px(c.h));
     connect(button, &QPushButton::clicked, this, [this, &c] { input_.click(form_, c.name); });
     return {&c, button, [button, &c] {

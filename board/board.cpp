@@ -165,6 +165,7 @@ void Form1::showCells(const PictureKey& key)
 
 void Form1::onClick(Control& c)
 {
+    keyCursor.onMouse();
     const int index = static_cast<int>(&c - controls.data());
     if (index == 12) onCentreClick();
     else if (index < 25) onCellClick(index + 1);

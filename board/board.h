@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "board/key_cursor.h"
 #include "board/state.h"
 #include "shell/scheduler.h"
 #include "shell/window.h"
@@ -55,6 +56,7 @@ public:
 
     BoardState state;
     PictureKey icon;
+    KeyCursor keyCursor;  // the board by keyboard alone
 
     Timer& timer(BoardTimer id) { return *timers_[static_cast<int>(id)]; }
     bool isOn(BoardTimer id) { return timer(id).enabled(); }
@@ -105,6 +107,7 @@ public:
     void onLoad() override;
     void onActivate() override;
     void onClick(Control& c) override;
+    void onBackgroundClick() override { keyCursor.onMouse(); }
     void onKey(const Key& key) override;
 
 private:

@@ -32,6 +32,7 @@ void Form1::onTimer0()
     for (int K = 1; K <= 25; ++K) cell(K).enabled = true;
     labelspin().enabled = false;
     DrawCard();
+    keyCursor.newGame();
     state.seqStep = 1;
     off(BoardTimer::Timer0);
     on(BoardTimer::Timer1);

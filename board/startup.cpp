@@ -63,6 +63,7 @@ void Form1::onDestroyedBySystem()
 
 void Form1::onKey(const Key& key)
 {
+    if (keyCursor.onKey(*this, key)) return;
     for (const MenuEntrySpec& spec : boardMenuTable())
         if (*spec.shortcut && key.name == spec.shortcut) onMenu(spec.name);
 }

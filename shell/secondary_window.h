@@ -13,6 +13,10 @@ public:
 
     bool closesOnFocusLoss() const override { return true; }
     void onLoseFocus() override;
+    // A few keys are clicks on the window's controls (shell/window_keys.h).
+    void onKey(const Key& key) override;
+
+    int tabStop = 0;  // where Tab has moved the keys to; the first stop at each opening
 
 protected:
     // Puts the window at its menu entry's offset from the board.

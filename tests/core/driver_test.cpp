@@ -217,7 +217,7 @@ TEST_F(DumpTest, EveryWindowShowsItsFrameControlsAndState)
                                      "respinNext", "seqStep",    "awardPhase",  "whiteFrame",  "awardFrame",
                                      "blueFrame",  "splatFrame", "blueReel",    "whiteReel",   "bonusSheet",
                                      "specialSeen", "daubCount", "lineHit",     "linesLeft",   "lineOpen",
-                                     "dirProbe",   "playerTotal", "soundId"}));
+                                     "dirProbe",   "playerTotal", "soundId",     "keyCursor",   "keyFrame"}));
     EXPECT_EQ(b["state"]["cardNum"].size(), 25u);
     EXPECT_EQ(b["state"]["lineOpen"].size(), 12u);
     for (const char* five : {"reelValue", "reelPic", "reelLock"}) EXPECT_EQ(b["state"][five].size(), 5u) << five;

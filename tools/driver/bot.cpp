@@ -322,14 +322,14 @@ bool Bot::startGame()
         if (!checked("launch")) return false;
     }
     if (p_.window("frmSplash")->open) {
-        p_.click("frmSplash", "Picture1");
+        press("frmSplash", "Picture1");
         if (!checked("the click on the title")) return false;
         if (auto e = checkFiles(true, true)) return fail(*e);
     }
-    p_.menu("mnuFileNewGame");
+    chooseMenu("mnuFileNewGame");
     if (!checked("menu mnuFileNewGame")) return false;
     p_.type("Form3", "player", player_);
-    p_.click("Form3", "start");
+    press("Form3", "start");
     if (!checked("the click on Form3 start")) return false;
     if (auto e = checkFiles(false, true)) return fail(*e);
     if (!p_.board().isOn(BoardTimer::Timer0)) return fail("the start button did not start a game");
@@ -348,7 +348,7 @@ bool Bot::clickBoard(int control)
     const int i = cell ? Form1::cardIndex(control) : 0, c = cell ? Form1::column(control) : 0;
     const int numberBefore = s.cardNum[i], valueBefore = s.reelValue[c];
     const bool wildHeld = s.whiteReel > 0;
-    p_.click("Form1", name);
+    if (!press("Form1", name)) return false;
     // A daub that leaves its reel's value as it was is the white wild's.
     if (checkEveryEvent && cell && wildHeld && numberBefore > 0 && s.cardNum[i] == 0 &&
         s.reelValue[c] == valueBefore && ++wildDaubs_ > 1)
@@ -482,8 +482,7 @@ std::optional<BotGame> Bot::playGame()
         const ScoreTable before = p_.files.ReadScoreTable();
         const std::optional<ScoreEntry> entry = p_.scores().pendingEntry();
         note("the click on Form2", "Label1");
-        p_.click("Form2", "Label1");
-        if (!checked(nullptr)) return std::nullopt;
+        if (!press("Form2", "Label1") || !checked(nullptr)) return std::nullopt;
         if (auto e = checkFiles(true, false)) return failed(*e);
         if (entry)
             if (auto e = findLostEntry(before, *entry, p_.files.ReadScoreTable()))
@@ -493,10 +492,11 @@ std::optional<BotGame> Bot::playGame()
     return BotGame{s.playerTotal, static_cast<int>(b.value(Counter::sheet)), spins_};
 }
 
-bool runBot(Program& program, int games, bool chaos, std::ostream& out, std::string& violation)
+bool runBot(Program& program, int games, bool chaos, std::ostream& out, std::string& violation, bool keys)
 {
     using Json = nlohmann::ordered_json;
     Bot bot(program, "Bot", chaos);
+    bot.keyboard = keys;
     std::vector<std::int32_t> totals;
     totals.reserve(games);
     for (int g = 1; g <= games; ++g) {

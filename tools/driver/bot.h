@@ -47,6 +47,9 @@ public:
     // Off, the bot still plays and still notices a game that does not answer, but skips the
     // invariants after each event: the benchmark's measure of the game alone.
     bool checkEveryEvent = true;
+    // On, the bot plays with the keys alone: the same moves, by arrows, Enter, Space, Tab and the
+    // shortcuts (tools/driver/key_bot.cpp).
+    bool keyboard = false;
 
     // The invariants of the game at this moment; the first broken one, or nothing.
     std::optional<std::string> checkState();
@@ -75,6 +78,9 @@ private:
     bool chaosMove();              // a random click at a random moment before the next tick
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(dice_) < p; }
     int roll(int n) { return std::uniform_int_distribution<int>(1, n)(dice_); }
+    // A click on a control, or in keyboard mode the keys that press it; false on a violation.
+    bool press(std::string_view form, const std::string& control);
+    void chooseMenu(std::string_view entry);  // the menu entry, or its shortcut
 
     Program& p_;
     std::string player_;
@@ -99,8 +105,9 @@ private:
     std::string shownTotalText_ = "0";
 };
 
-// `bot GAMES [--chaos]`: plays GAMES games, printing one JSON line per game and a last summary line.
+// `bot GAMES [--chaos] [keys]`: plays GAMES games (with random clicks at random moments, or with
+// the keys alone), printing one JSON line per game and a last summary line.
 // Returns false at the first violation, with the message in `violation`.
-bool runBot(Program& program, int games, bool chaos, std::ostream& out, std::string& violation);
+bool runBot(Program& program, int games, bool chaos, std::ostream& out, std::string& violation, bool keys = false);
 
 }  // namespace corvallo

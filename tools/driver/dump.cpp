@@ -106,6 +106,9 @@ Json window(Program& program, Window& w)
         }
         j["timers"] = timers;
         j["state"] = boardState(board.state);
+        // The keyboard's current control, and whether its frame is drawn.
+        j["state"]["keyCursor"] = board.keyCursor.currentName();
+        j["state"]["keyFrame"] = board.keyCursor.frameShown;
     } else if (&w == &program.scores()) {
         Form2& scores = program.scores();
         Json printed = Json::array();

@@ -211,8 +211,15 @@ std::optional<std::string> Session::execute(const std::string& raw, std::ostream
     }
     if (cmd == "bot") {
         int games = 0;
-        if (w.size() < 2 || w.size() > 3 || !number(w[1], games) || games < 1 || (w.size() == 3 && w[2] != "--chaos"))
-            return "bot needs a number of games, 1 or more, then --chaos or nothing";
+        bool chaos = false, keys = false;
+        bool good = w.size() >= 2 && w.size() <= 4 && number(w[1], games) && games >= 1;
+        for (std::size_t i = 2; good && i < w.size(); ++i) {
+            bool& flag = w[i] == "--chaos" ? chaos : keys;
+            good = (w[i] == "--chaos" || w[i] == "keys") && !flag;
+            flag = true;
+        }
+        if (!good)
+            return "bot needs a number of games, 1 or more, then --chaos, keys, both or nothing";
         botViolation_.clear();
         // Once Exit has been chosen the board is gone: the farewell plays on and the line is
         // ignored, as after the end.
@@ -220,7 +227,7 @@ std::optional<std::string> Session::execute(const std::string& raw, std::ostream
         if (live && !farewell) {
             // The games' sounds are not kept: a million games would fill the memory with them.
             sound_.recording = false;
-            runBot(p, games, w.size() == 3, out, botViolation_);
+            runBot(p, games, chaos, out, botViolation_, keys);
             sound_.recording = true;
         }
         return std::nullopt;
