@@ -209,10 +209,13 @@ void menus(Canvas& c)
     };
     menu(QStringLiteral("File"), {{"New Game", "Ctrl+N"}, {"High Scores", "Ctrl+H"}, {"Exit", "Ctrl+X"}});
     menu(QStringLiteral("Help"), {{"About", ""}, {"Contents", "F1"}});
-    page.skip(y - page.y());
-    page.para(QStringLiteral("Contents opens these pages; About shows the game's name and version."));
-    QPainter& p = c.p();
-    fitFigure(p, QRectF(110, page.y() + 2, 110, 70), [&] { paintChest(p, 0); });
+    // The whole game can be played from the keyboard: the board's frame and the other windows' keys.
+    y -= 4;
+    menu(QStringLiteral("Keyboard"), {{"Move the frame on the board", "Arrow keys"},
+                                      {"Press what the frame is on", "Enter"},
+                                      {"Spin", "Space"},
+                                      {"Close a window", "Escape"},
+                                      {"Turn these pages", "Left, Right"}});
 }
 
 }  // namespace
