@@ -38,6 +38,7 @@ const Look* lookOf(std::string_view form)
 
 constexpr double kPrintedPoints = 12;
 constexpr unsigned kPrintedColour = 0xC0C0FF;
+constexpr int kPrintedMargin = 8;  // pixels kept free at the right edge
 
 // The game's fonts are Times New Roman; Liberation Serif has the same metrics where it is missing.
 // Sizes are fixed in pixels at the game's 96 dots per inch, so text fits the boxes drawn for it
@@ -279,8 +280,11 @@ void FormView::paintEvent(QPaintEvent*)
     if (!shownText_.empty()) {
         painter.setPen(QColor::fromRgb(kPrintedColour));
         const QFontMetrics metrics(font());
+        // A long line (a notice naming a deep folder) is shortened in its middle to end inside
+        // the window rather than run past its edge.
         for (const auto& [at, text] : shownText_)
-            painter.drawText(at + QPoint(0, metrics.ascent()), qs(text));
+            painter.drawText(at + QPoint(0, metrics.ascent()),
+                             metrics.elidedText(qs(text), Qt::ElideMiddle, width() - at.x() - kPrintedMargin));
     }
 }
 
