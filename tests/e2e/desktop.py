@@ -28,6 +28,49 @@ class Failure(Exception):
     """What the game did differs from what it must do."""
 
 
+# CTest's code for a test that could not run here (no X or sound server): skipped, not failed.
+SKIP = 77
+
+
+class Scenario:
+    """A run of the real game: its steps printed with the time since the start, and the faults
+    found on the way, which let the run go on."""
+
+    def __init__(self):
+        self.faults = []
+        self.t0 = time.monotonic()
+
+    def step(self, text):
+        print(f"[{time.monotonic() - self.t0:7.2f} s] {text}", flush=True)
+
+    def check(self, condition, message):
+        if not condition:
+            self.faults.append(message)
+            self.step("FAULT: " + message)
+
+
+def verdict(body, passed, where=""):
+    """Runs body(), which returns the faults it found, and prints the verdict: SKIPPED when a
+    server could not be started, FAILED with the faults or the failure that stopped the run
+    (and `where` the run's files are), else PASSED with `passed`. Returns the exit status."""
+    try:
+        faults = body()
+    except ServerUnavailable as e:
+        print(f"SKIPPED: {e}")
+        return SKIP
+    except Failure as e:
+        faults = [str(e)]
+    if faults:
+        print(f"FAILED: {len(faults)} fault{'s' if len(faults) > 1 else ''}:")
+        for fault in faults:
+            print("  - " + fault)
+        if where:
+            print(where)
+        return 1
+    print(f"PASSED: {passed}")
+    return 0
+
+
 def wait_until(what, predicate, timeout, interval=0.05):
     """Polls predicate until it returns something truthy; raises Failure after timeout s."""
     deadline = time.monotonic() + timeout

@@ -20,9 +20,8 @@ import time
 # No bytecode cache beside the sources.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Failure, ServerUnavailable, onsets, rms, signal_name, wait_until  # noqa: E402
+from desktop import Desktop, Failure, Scenario, onsets, rms, signal_name, verdict, wait_until  # noqa: E402
 
-SKIP = 77
 TW = 15  # twips a pixel at the 96 dpi of the test screen
 
 # Layout of the windows, in twips, as the game lays them out.
@@ -66,27 +65,18 @@ def crop(image, origin, rect):
 HEARD_RMS = 200.0
 
 
-class Run:
+class Run(Scenario):
     def __init__(self, desktop, game, out):
+        super().__init__()
         self.d = desktop
         self.game = game
         self.out = out
         self.proc = None
-        self.faults = []
-
-    def step(self, text):
-        print(f"[{time.monotonic() - self.t0:7.2f} s] {text}", flush=True)
 
     def expect(self, condition, message):
         """A fault the rest of the run cannot go on from."""
         if not condition:
             raise Failure(message)
-
-    def check(self, condition, message):
-        """A fault noted for the verdict; the run goes on to find any others."""
-        if not condition:
-            self.faults.append(message)
-            self.step("FAULT: " + message)
 
     def game_windows(self):
         return self.d.visible_windows(pid=self.proc.pid)
@@ -288,8 +278,7 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
 
-    run = None
-    try:
+    def body():
         with Desktop() as desktop:
             run = Run(desktop, os.path.abspath(args.game), args.out)
             try:
@@ -299,23 +288,12 @@ def main():
                     run.proc.kill()
                     run.proc.wait()
                 desktop.save_wav(os.path.join(args.out, "e2e-sound.wav"))
-    except ServerUnavailable as e:
-        print(f"SKIPPED: {e}")
-        return SKIP
-    except Failure as e:
-        print(f"FAILED: {e}")
-        print(f"screenshots, sound and the game's output are in {args.out}")
-        return 1
-    if run.faults:
-        print(f"FAILED: {len(run.faults)} faults:")
-        for fault in run.faults:
-            print("  - " + fault)
-        print(f"screenshots, sound and the game's output are in {args.out}")
-        return 1
-    if args.screenshot:
-        run.in_play.save_png(args.screenshot)
-    print("PASSED: title, new game, deal, spin and exit on a real X and sound server")
-    return 0
+        if args.screenshot and not run.faults:
+            run.in_play.save_png(args.screenshot)
+        return run.faults
+
+    return verdict(body, "title, new game, deal, spin and exit on a real X and sound server",
+                   f"screenshots, sound and the game's output are in {args.out}")
 
 
 if __name__ == "__main__":

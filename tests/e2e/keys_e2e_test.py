@@ -19,9 +19,8 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Failure, ServerUnavailable, wait_until  # noqa: E402
+from desktop import Desktop, Failure, Scenario, verdict, wait_until  # noqa: E402
 
-SKIP = 77
 TW = 15
 BOARD_CAPTION = " Corvallo 2.0"
 BOARD_CLIENT = (640, 365)
@@ -60,20 +59,11 @@ def framed(image, client, rect):
     return True
 
 
-class Run:
+class Run(Scenario):
     def __init__(self, desktop, game, out):
+        super().__init__()
         self.d, self.game, self.out = desktop, game, out
         self.proc = None
-        self.faults = []
-        self.t0 = time.monotonic()
-
-    def step(self, text):
-        print(f"[{time.monotonic() - self.t0:7.2f} s] {text}", flush=True)
-
-    def check(self, condition, message):
-        if not condition:
-            self.faults.append(message)
-            self.step("FAULT: " + message)
 
     def alive(self):
         if self.proc.poll() is not None:
@@ -187,8 +177,7 @@ def main():
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    run = None
-    try:
+    def body():
         with Desktop() as desktop:
             run = Run(desktop, os.path.abspath(args.game), args.out)
             try:
@@ -197,20 +186,10 @@ def main():
                 if run.proc is not None and run.proc.poll() is None:
                     run.proc.kill()
                     run.proc.wait()
-    except ServerUnavailable as e:
-        print(f"SKIPPED: {e}")
-        return SKIP
-    except Failure as e:
-        print(f"FAILED: {e}; screenshots in {args.out}")
-        return 1
-    if run.faults:
-        print(f"FAILED: {len(run.faults)} faults:")
-        for fault in run.faults:
-            print("  - " + fault)
-        print(f"screenshots in {args.out}")
-        return 1
-    print("PASSED: the title, a new game, the cursor's frame and three spins with the keys alone")
-    return 0
+        return run.faults
+
+    return verdict(body, "the title, a new game, the cursor's frame and three spins with the keys alone",
+                   f"screenshots in {args.out}")
 
 
 if __name__ == "__main__":

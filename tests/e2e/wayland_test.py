@@ -22,11 +22,10 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Failure, ServerUnavailable, WestonDesktop, wait_until  # noqa: E402
+from desktop import WestonDesktop, verdict, wait_until  # noqa: E402
 from wm_test import Game  # noqa: E402
 
 TITLE_SIZE = (492, 283)
-SKIP = 77
 
 
 def main():
@@ -36,8 +35,9 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     binary = os.path.abspath(args.game)
-    faults = []
-    try:
+
+    def body():
+        faults = []
         with WestonDesktop() as d:
             print(f"weston on {d.wayland}, Xwayland on {d.display}", flush=True)
             game = Game(d, binary, args.out, "wayland")
@@ -63,17 +63,9 @@ def main():
                     faults.append("with QT_QPA_PLATFORM=wayland the game still opened X windows")
             finally:
                 game.kill()
-    except ServerUnavailable as e:
-        print(f"SKIPPED: {e}")
-        return SKIP
-    except Failure as e:
-        print(f"FAILED: {e}")
-        return 1
-    if faults:
-        print("FAILED:\n  - " + "\n  - ".join(faults))
-        return 1
-    print("PASSED: on a Wayland session the game runs through Xwayland and places its windows itself")
-    return 0
+        return faults
+
+    return verdict(body, "on a Wayland session the game runs through Xwayland and places its windows itself")
 
 
 if __name__ == "__main__":

@@ -17,13 +17,11 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Failure, ServerUnavailable, signal_name, wait_until  # noqa: E402
+from desktop import Desktop, Failure, Scenario, signal_name, verdict, wait_until  # noqa: E402
 
-SKIP = 77
 TW = 15
 BOARD_TITLE = "Corvallo 2.0"
 # The windows over the board: the keys that open them, their offsets from the board's outer
@@ -99,19 +97,10 @@ class Game:
             self.proc.wait()
 
 
-class Run:
+class Run(Scenario):
     def __init__(self, desktop, binary, out, wm):
+        super().__init__()
         self.d, self.binary, self.out, self.wm = desktop, binary, out, wm
-        self.faults = []
-        self.t0 = time.monotonic()
-
-    def step(self, text):
-        print(f"[{time.monotonic() - self.t0:7.2f} s] {text}", flush=True)
-
-    def check(self, condition, message):
-        if not condition:
-            self.faults.append(message)
-            self.step("FAULT: " + message)
 
     def shot(self, name):
         self.d.screenshot().save_png(os.path.join(self.out, f"{self.wm}-{name}.png"))
@@ -212,28 +201,17 @@ def main():
     parser.add_argument("--wm", default="openbox", help="the window manager: openbox or xfwm4")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    run = None
-    try:
+    def body():
         with Desktop() as desktop:
             desktop.start_window_manager(args.wm)
             run = Run(desktop, os.path.abspath(args.game), args.out, args.wm)
             run.step(f"{args.wm} on display {desktop.display}")
             run.starts_closed_from_outside()
             run.keys()
-    except ServerUnavailable as e:
-        print(f"SKIPPED: {e}")
-        return SKIP
-    except Failure as e:
-        print(f"FAILED: {e}")
-        print(f"screenshots and the game's output are in {args.out}")
-        return 1
-    if run.faults:
-        print(f"FAILED: {len(run.faults)} faults:")
-        for fault in run.faults:
-            print("  - " + fault)
-        return 1
-    print(f"PASSED: placement, closing from outside and keys under {args.wm}")
-    return 0
+        return run.faults
+
+    return verdict(body, f"placement, closing from outside and keys under {args.wm}",
+                   f"screenshots and the game's output are in {args.out}")
 
 
 if __name__ == "__main__":

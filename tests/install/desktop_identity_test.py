@@ -23,9 +23,8 @@ import sys
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
-from desktop import Desktop, Failure, ServerUnavailable, signal_name, wait_until  # noqa: E402
+from desktop import Desktop, Failure, signal_name, verdict, wait_until  # noqa: E402
 
-SKIP = 77
 APP_ID = "io.github.corvallo.Corvallo"
 # The sound stream's properties for each way of starting the game: as is, every stream carries
 # the game's name, its icon and the role "game"; a player's own PULSE_PROP_OVERRIDE still has
@@ -164,19 +163,11 @@ def main():
     parser.add_argument("--out", required=True, help="a folder for the game's output")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    try:
+    def body():
         with Desktop() as d:
-            faults = check(d, os.path.abspath(args.root), os.path.abspath(args.out))
-    except ServerUnavailable as e:
-        print(f"SKIPPED: {e}")
-        return SKIP
-    except Failure as e:
-        print(f"FAILED: {e}")
-        return 1
-    for fault in faults:
-        print(f"FAULT: {fault}")
-    print("FAILED" if faults else "PASSED")
-    return 1 if faults else 0
+            return check(d, os.path.abspath(args.root), os.path.abspath(args.out))
+
+    return verdict(body, "the installed game's sound streams, window class and data folder")
 
 
 if __name__ == "__main__":

@@ -10,7 +10,6 @@ and reels that are all blue wilds at every roll. Five spins, a row daubed after 
 all twelve lines and so the treasure bonus.
 """
 
-import os
 import subprocess
 import time
 

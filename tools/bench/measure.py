@@ -309,7 +309,7 @@ def main():
         ms = [(b - a) * 1000 / d.RATE for a, b in zip(ticks, ticks[1:])]
         med = statistics.median(ms)
         span = (ticks[-1] - ticks[0]) * 1000 / d.RATE
-        print(f"  intervals (ms): " + " ".join(f"{x:.1f}" for x in ms))
+        print("  intervals (ms): " + " ".join(f"{x:.1f}" for x in ms))
         print(f"  median {med:.2f} ms (aim 75 +- 2), min {min(ms):.2f}, max {max(ms):.2f}")
         print(f"  first to last tick {span:.1f} ms over {len(ms)} intervals "
               f"(nominal {len(ms) * TICK_MS} ms, off by {100 * (span / (len(ms) * TICK_MS) - 1):+.2f}%)")
