@@ -1,4 +1,9 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -233,6 +238,41 @@ TEST_F(FilesTest, ALeftoverTemporaryFileFromACrashDoesNotGetInTheWay)
     ASSERT_TRUE(files.WriteScoreTable(threeEntries()));
     EXPECT_EQ(gameLines(dir / "Data").size(), 30u);
     EXPECT_EQ(readBytes(dir / "Data.new"), "half a tab") << "a file the game did not make is not its to remove";
+}
+
+// A save cut short part-way through writing (here the file-size limit stops the write, as a
+// full disk would) reports the failure and leaves the old table whole, with no stray file.
+TEST_F(FilesTest, ASaveCutShortLeavesTheOldTableWholeAndSaysSo)
+{
+    ASSERT_TRUE(files.WriteScoreTable(threeEntries()));
+    const std::string before = readBytes(dir / "Data");
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        std::string why;
+        const bool saved = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                           ScoreFiles(dir.path()).SaveEntry(ScoreEntry{"4/1/2026", "Read", 90000}, &why);
+        const std::string report = (saved ? "saved:" : "failed:") + why;
+        if (::write(pipeEnds[1], report.data(), report.size()) < 0) ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+
+    EXPECT_THAT(report, ::testing::StartsWith("failed:"));
+    EXPECT_GT(report.size(), std::string("failed:").size()) << "the failure says why";
+    EXPECT_EQ(readBytes(dir / "Data"), before);
+    for (const fs::directory_entry& e : fs::directory_iterator(dir.path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with("Data.new")) << e.path();
 }
 
 // The folder probe that chooses where the files live never opens a name a stranger can plant.
